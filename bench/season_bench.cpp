@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "league/files.h"
+#include "league/season_file.h"
+#include "support/season_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+std::string BenchSeasonFile() {
+  static const std::string path = [] {
+    Season s = testing::MakeSeason(18);
+    testing::PlayUpTo(s, 33);
+    s.ThreePointRule = 255;
+    for (int i = 0; i < 40; ++i) testing::AddScorer(s, i, "Spieler Nummer " + std::to_string(i), i % 18, 20 - i / 2);
+    s.ScorerCount = 40;
+    const std::string folder = testing::TempFolder();
+    testing::WriteBytes(folder + "1_19_20.DAT", EncodeSeason(s));
+    return folder + "1_19_20.DAT";
+  }();
+  return path;
+}
+
+void BM_LoadSeason(benchmark::State& state) {
+  const std::string path = BenchSeasonFile();
+  const std::string folder = FolderOf(path);
+  Season season;
+  for (auto _ : state) {
+    LoadResult r = LoadSeasonFile(path, folder, season);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_LoadSeason);
+
+void BM_SaveSeason(benchmark::State& state) {
+  const std::string path = BenchSeasonFile();
+  Season season;
+  LoadSeasonFile(path, FolderOf(path), season);
+  const std::string target = FolderOf(path) + "SAVE.DAT";
+  std::string error;
+  for (auto _ : state) {
+    bool ok = SaveSeasonFile(target, season, error);
+    benchmark::DoNotOptimize(ok);
+  }
+}
+BENCHMARK(BM_SaveSeason);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+// The program's state: the season in memory, the folders and the flags and
+// cursors that the commands, views and dialogs share. The shell owns one
+// and passes it by reference; a test builds a fresh one in one line.
+#pragma once
+
+#include <string>
+
+#include "league/season.h"
+
+namespace kelvaro {
+
+struct AppState {
+  Season season;
+
+  // Folders and the loaded file. Folders end with "/".
+  std::string ProgramFolder;        // holds DATEN/, "Gesamtplan.txt" and "BL_Logo.jpg"
+  std::string DataFolder;           // ProgramFolder + "DATEN/"
+  std::string SeasonFilePath;       // path of the loaded season file
+  std::string PrevSeasonFilePath;   // bare name kept by "Liga laden" and "Liga sichern"
+  std::string PrevLeagueCode;       // restored when a league switch finds no file
+
+  // Flags.
+  bool Idle = false;            // no menu command is running
+  bool DataSaved = true;        // no change since the last save
+  bool AutoSave = true;         // every table computation saves the season
+  bool Printer7Bit = true;      // German 7-bit substitution of the ASCII exports
+  bool LeaveView = false;       // ends the running view's loop
+  bool DialogCancelled = false; // the last dialog was cancelled
+  bool DialogDone = false;      // ends the running dialog's loop
+  bool Quit = false;            // the exit question was answered JA
+
+  // View flags: set while that view runs.
+  bool RetroViewOn = false;
+  bool ChartWaitOn = false;
+  bool MatchdayViewOn = false;
+  bool TeamBalanceOn = false;
+  bool TableViewOn = false;
+  bool AllTimeViewOn = false;
+  bool SetupMenuOn = false;
+  bool PairBalanceOn = false;
+  bool FormTableOn = false;
+  bool ScorerViewOn = false;
+
+  // Shared input state and view cursors.
+  std::string KeyStr;
+  int RowHeight = 14;
+  int FirstShownMd = 0;
+  int LeftKind = 0;
+  bool TotalTableShown = false;
+  int ListTop = 1;
+  int AllTimePage = 0;
+  int GameCount = 0;
+  int SelectedGame = 0;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,188 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "league/codepage.h"
+
+namespace kelvaro {
+
+// Shows the canvas picture, scaled to the widget with its proportions kept,
+// and maps mouse positions back to canvas pixels.
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(Ui& ui, Canvas& canvas, QWidget* parent) : QWidget(parent), m_ui(ui), m_canvas(canvas) {
+    setMinimumSize(Canvas::Width, Canvas::Height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  QRect target() const {
+    const double scale = std::min(width() / double(Canvas::Width), height() / double(Canvas::Height));
+    const int w = static_cast<int>(std::lround(Canvas::Width * scale));
+    const int h = static_cast<int>(std::lround(Canvas::Height * scale));
+    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+  }
+
+  QPoint toCanvas(const QPointF& p) const {
+    const QRect t = target();
+    const int x = static_cast<int>((p.x() - t.x()) * Canvas::Width / t.width());
+    const int y = static_cast<int>((p.y() - t.y()) * Canvas::Height / t.height());
+    return QPoint(x, y);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect t = target();
+    if (t.size() != size()) p.fillRect(rect(), Canvas::colour(15));
+    if (t.size() == m_canvas.image().size()) {
+      p.drawImage(t.topLeft(), m_canvas.image());
+    } else {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(t, m_canvas.image());
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* e) override { post(e, true); }
+  void mouseReleaseEvent(QMouseEvent* e) override { post(e, false); }
+
+  void wheelEvent(QWheelEvent* e) override {
+    const int delta = e->angleDelta().y();
+    if (delta != 0) m_ui.post(InputEvent::wheel(delta));
+  }
+
+ private:
+  void post(QMouseEvent* e, bool down) {
+    int button = 0;
+    if (e->button() == Qt::LeftButton) button = 1;
+    else if (e->button() == Qt::RightButton) button = 2;
+    else if (e->button() == Qt::MiddleButton) button = 3;
+    if (!button) return;
+    const QPoint c = toCanvas(e->position());
+    m_ui.post(down ? InputEvent::mouseDown(button, c.x(), c.y()) : InputEvent::mouseUp(button, c.x(), c.y()));
+  }
+
+  Ui& m_ui;
+  Canvas& m_canvas;
+};
+
+int VirtualKeyOf(int key, bool keypad) {
+  if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return Key::Numpad0 + (key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 0x41 + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return 0x30 + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return Key::F1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return Key::Back;
+    case Qt::Key_Tab: return Key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
+    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
+    default: return 0;
+  }
+}
+
+MainWindow::MainWindow(Ui& ui, Canvas& canvas) : m_ui(ui) {
+  setWindowTitle(QStringLiteral("Kelvaro"));
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  m_canvasWidget = new CanvasWidget(ui, canvas, central);
+  m_vertical = new QScrollBar(Qt::Vertical, central);
+  m_horizontal = new QScrollBar(Qt::Horizontal, central);
+  m_vertical->hide();
+  m_horizontal->hide();
+  grid->addWidget(m_canvasWidget, 0, 0);
+  grid->addWidget(m_vertical, 0, 1);
+  grid->addWidget(m_horizontal, 1, 0);
+  setCentralWidget(central);
+  connect(m_vertical, &QScrollBar::valueChanged, [this](int v) {
+    if (!m_updatingBars) m_ui.post(InputEvent::vscroll(v));
+  });
+  connect(m_horizontal, &QScrollBar::valueChanged, [this](int v) {
+    if (!m_updatingBars) m_ui.post(InputEvent::hscroll(v));
+  });
+  m_canvasWidget->setFocus();
+  resize(Canvas::Width, Canvas::Height + menuBar()->sizeHint().height());
+}
+
+void MainWindow::placeOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect g = screen->geometry();
+  const int left = static_cast<int>(std::lround((g.width() - 800) / 2.0));
+  const int top = static_cast<int>(std::lround((g.height() - 454) / 2.0)) - 64;
+  move(g.x() + left, g.y() + std::max(0, top));
+}
+
+void MainWindow::showCanvas() { m_canvasWidget->update(); }
+
+void MainWindow::setTitle(const std::string& utf8) { setWindowTitle(QString::fromStdString(utf8)); }
+
+void MainWindow::setScrollBars(const ScrollBar& v, const ScrollBar& h) {
+  m_updatingBars = true;
+  auto apply = [](QScrollBar* bar, const ScrollBar& s) {
+    bar->setRange(s.minimum, std::max(s.minimum, s.maximum - s.page + 1));
+    bar->setPageStep(s.page);
+    bar->setSingleStep(s.step);
+    bar->setValue(s.position);
+    bar->setVisible(s.shown);
+  };
+  apply(m_vertical, v);
+  apply(m_horizontal, h);
+  m_updatingBars = false;
+}
+
+void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); }
+
+void MainWindow::setBusy(bool busy) {
+  if (busy == m_busy) return;
+  m_busy = busy;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The shell decides: the exit question at once when idle, otherwise once
+  // the running command has ended.
+  event->ignore();
+  m_ui.post(InputEvent::close());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  const int vk = VirtualKeyOf(event->key(), keypad);
+  if (vk) m_ui.post(InputEvent::keyDown(vk));
+  const QString text = event->text();
+  if (text.size() == 1) {
+    const char32_t c = text.at(0).unicode();
+    const uint8_t b = UnicodeToCp1252(c);
+    if (b != '?' || c == U'?') m_ui.post(InputEvent::character(b));
+  }
+}
+
+}  // namespace kelvaro

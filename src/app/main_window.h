@@ -1,0 +1,50 @@
+// Win_1, the one main window: it shows the canvas (scaled when the window is
+// enlarged), places the scroll bars beside it, carries the menu bar and turns
+// every key, click, wheel turn, scroll-bar move, menu selection and close
+// request into an InputEvent for the queue.
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui/ui.h"
+
+class QScrollBar;
+
+namespace kelvaro {
+
+class CanvasWidget;
+
+class MainWindow : public QMainWindow, public UiHost {
+ public:
+  MainWindow(Ui& ui, Canvas& canvas);
+
+  // Left edge (screen width - 800) / 2, top edge 64 pixels above the centre.
+  void placeOnScreen();
+
+  // UiHost
+  void showCanvas() override;
+  void setTitle(const std::string& utf8) override;
+  void setScrollBars(const ScrollBar& vertical, const ScrollBar& horizontal) override;
+  void setMenuEnabled(bool enabled) override;
+  void setBusy(bool busy) override;
+  QWidget* window() override { return this; }
+
+  CanvasWidget* canvasWidget() const { return m_canvasWidget; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Ui& m_ui;
+  CanvasWidget* m_canvasWidget = nullptr;
+  QScrollBar* m_vertical = nullptr;
+  QScrollBar* m_horizontal = nullptr;
+  bool m_updatingBars = false;
+  bool m_busy = false;
+};
+
+// The virtual key code of a Qt key, 0 for keys the program does not know.
+int VirtualKeyOf(int qtKey, bool keypad);
+
+}  // namespace kelvaro

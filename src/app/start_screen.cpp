@@ -1,0 +1,54 @@
+#include "app/start_screen.h"
+
+#include "league/files.h"
+
+namespace kelvaro {
+namespace {
+
+// Rows 1 to 15 of the ball; bit k is the k-th character from the right.
+const char* const BallRows[15] = {
+    "000001111111100000", "000111000100011000", "001110000011100100", "011111000111110110", "011111111111111110",
+    "111111000111110001", "101110000011100001", "110001000100010001", "100000111000001111", "110001111100011111",
+    "011111111111111110", "010001111100011110", "001000111000001100", "000111000100011000", "000001111111100000"};
+
+const char* const Title = "Kelvaro V6.4";
+const char* const Subtitle = "(Statistik der deutschen Ligen)";
+
+}  // namespace
+
+void StartScreen::prepare(Canvas& canvas, const std::string& programFolder) {
+  for (int r = 1; r <= 15; ++r) {
+    const std::string bits = BallRows[r - 1];
+    for (int k = 0; k < 18; ++k)
+      if (bits[bits.size() - 1 - k] == '1') canvas.pixel(120 + k, 24 + r, 0);
+  }
+  m_ball = canvas.saveArea(120, 24, 138, 39);
+  canvas.fillRect(120, 24, 138, 39, 15);
+
+  const std::string logo = FindFileNoCase(programFolder, "BL_Logo.jpg");
+  if (!logo.empty()) m_logo.load(QString::fromStdString(logo));
+}
+
+void StartScreen::draw(Canvas& canvas) const {
+  canvas.clearToWhite();
+  for (int k = 0; k <= 18; ++k) {
+    canvas.picture(197 + 21 * k, 42, m_ball);
+    canvas.picture(197 + 21 * k, 348, m_ball);
+  }
+  for (int k = 0; k <= 15; ++k) {
+    canvas.picture(197, 60 + 18 * k, m_ball);
+    canvas.picture(575, 60 + 18 * k, m_ball);
+  }
+  if (!m_logo.isNull()) {
+    for (int y : {22, 147, 272}) {
+      canvas.picture(18, y, m_logo);
+      canvas.picture(680, y, m_logo);
+    }
+  }
+  canvas.selectFont(20);
+  canvas.text(290, 65, Title);
+  canvas.selectFont(8);
+  canvas.text(272, 93, Subtitle);
+}
+
+}  // namespace kelvaro

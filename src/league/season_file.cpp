@@ -1,0 +1,240 @@
+#include "league/season_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "league/files.h"
+
+namespace kelvaro {
+namespace {
+
+// Reads fields from the file's bytes and never past them.
+class Reader {
+ public:
+  explicit Reader(const std::string& bytes) : m_bytes(bytes) {}
+
+  bool atEnd() const { return m_pos >= m_bytes.size(); }
+  bool has(size_t n) const { return m_bytes.size() - m_pos >= n; }
+
+  bool byte(uint8_t& v) {
+    if (!has(1)) return false;
+    v = static_cast<uint8_t>(m_bytes[m_pos++]);
+    return true;
+  }
+  bool block(uint8_t* out, size_t n) {
+    if (!has(n)) return false;
+    std::memcpy(out, m_bytes.data() + m_pos, n);
+    m_pos += n;
+    return true;
+  }
+  bool text(std::string& out, size_t n) {
+    if (!has(n)) return false;
+    out.assign(m_bytes, m_pos, n);
+    m_pos += n;
+    return true;
+  }
+  bool skip(size_t n) {
+    if (!has(n)) return false;
+    m_pos += n;
+    return true;
+  }
+  bool bigEndian16(uint16_t& v) {
+    if (!has(2)) return false;
+    v = static_cast<uint16_t>((static_cast<uint8_t>(m_bytes[m_pos]) << 8) | static_cast<uint8_t>(m_bytes[m_pos + 1]));
+    m_pos += 2;
+    return true;
+  }
+
+ private:
+  const std::string& m_bytes;
+  size_t m_pos = 0;
+};
+
+bool readGrid(Reader& r, ByteGrid& g) { return r.block(g.cells.data(), g.cells.size()); }
+
+bool readScorerBlock(Reader& r, Season& s, int base, int capacity, int teamCount, uint16_t& count) {
+  if (!r.bigEndian16(count) || count > capacity) return false;
+  for (int i = 0; i < count; ++i)
+    if (!r.byte(s.Scorers[base + i].NameLength)) return false;
+  for (int i = 0; i < count; ++i) {
+    ScorerEntry& e = s.Scorers[base + i];
+    if (e.NameLength > 0 && !r.text(e.Name, e.NameLength)) return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!r.byte(s.Scorers[base + i].Team) || s.Scorers[base + i].Team >= teamCount) return false;
+  }
+  for (int i = 0; i < count; ++i)
+    if (!r.byte(s.Scorers[base + i].Goals)) return false;
+  return true;
+}
+
+void writeScorerBlock(std::string& out, const Season& s, int base, uint16_t count) {
+  out += static_cast<char>(count >> 8);
+  out += static_cast<char>(count & 0xFF);
+  for (int i = 0; i < count; ++i) out += static_cast<char>(s.Scorers[base + i].NameLength);
+  for (int i = 0; i < count; ++i) {
+    const ScorerEntry& e = s.Scorers[base + i];
+    std::string name = e.Name.substr(0, e.NameLength);
+    name.resize(e.NameLength, ' ');
+    out += name;
+  }
+  for (int i = 0; i < count; ++i) out += static_cast<char>(s.Scorers[base + i].Team);
+  for (int i = 0; i < count; ++i) out += static_cast<char>(s.Scorers[base + i].Goals);
+}
+
+void appendGrid(std::string& out, const ByteGrid& g) {
+  out.append(reinterpret_cast<const char*>(g.cells.data()), g.cells.size());
+}
+
+}  // namespace
+
+void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText) {
+  const std::string name = FileNameOf(path);
+  size_t dot = name.find('.');
+  if (dot == std::string::npos) dot = name.size();
+  seasonText = dot >= 5 ? name.substr(dot - 5, 5) : name.substr(0, dot);
+  const size_t underscore = name.find('_');
+  leagueCode = name.substr(0, underscore == std::string::npos ? dot : underscore);
+}
+
+std::string SeasonFileName(const std::string& leagueCode, const std::string& seasonText) {
+  return leagueCode + "_" + seasonText + ".DAT";
+}
+
+std::string DeductionFileName(const std::string& leagueCode, const std::string& seasonText) {
+  return leagueCode + "_" + seasonText + ".HDC";
+}
+
+bool DecodeSeason(const std::string& bytes, Season& s) {
+  Reader r(bytes);
+  uint8_t teams = 0;
+  if (!r.byte(teams) || teams < 2 || teams > MaxTeams) return false;
+  s.TeamCount = teams;
+  ResetSeason(s);
+  const int t = s.TeamCount;
+  const int m = s.MatchdayCount;
+
+  if (!readGrid(r, s.Fixture) || !readGrid(r, s.Goals) || !readGrid(r, s.HalfTimeGoals)) return false;
+  for (uint8_t team : s.Fixture.cells)
+    if (team != NoTeam && team >= t) return false;
+  if (!r.byte(s.CurrentMatchday) || !readGrid(r, s.Position)) return false;
+  for (int team = 0; team < t; ++team)
+    if (!r.text(s.TeamName[team], 15) || !r.skip(1)) return false;
+  for (int md = 0; md < m; ++md)
+    if (!r.text(s.MatchdayDate[md], 10)) return false;
+  for (int k = 0; k < TableKinds; ++k) {
+    if (!r.block(s.TableOrder[k].data(), t)) return false;
+    for (uint8_t team : s.TableOrder[k])
+      if (team >= t) return false;
+  }
+  for (int field = 0; field < 4; ++field) {
+    for (int k = 0; k < TableKinds; ++k) {
+      for (int team = 0; team < t; ++team) {
+        TableStats& st = s.Stats[k][team];
+        uint8_t* target = field == 0 ? &st.GoalsFor : field == 1 ? &st.GoalsAgainst : field == 2 ? &st.PointsPlus : &st.PointsMinus;
+        if (!r.byte(*target)) return false;
+      }
+    }
+  }
+  DeriveMatchdayValues(s);
+  if (!readGrid(r, s.Outcome)) return false;
+  if (!readScorerBlock(r, s, 0, ScorerCapacity, t, s.ScorerCount)) return false;
+
+  s.ThreePointRule = 0;
+  s.OwnGoalCount = 0;
+  if (!r.atEnd()) {
+    r.byte(s.ThreePointRule);
+    // Block 2 is optional as a whole; a file that ends inside it is damaged.
+    if (!r.atEnd() && !readScorerBlock(r, s, OwnGoalBase, OwnGoalCapacity, t, s.OwnGoalCount)) return false;
+  }
+
+  // Under the two-point rule every game adds exactly 2 to PointsPlus +
+  // PointsMinus, so the stored Recent table tells the span it was built with.
+  if (!s.threePoints()) {
+    int most = 0;
+    for (const TableStats& st : s.Stats[Recent]) most = std::max(most, st.PointsPlus + st.PointsMinus);
+    s.RecentSpan = static_cast<uint8_t>(most / 2);
+  }
+  BuildTableTitles(s, 2);
+  return true;
+}
+
+std::string EncodeSeason(const Season& s) {
+  std::string out;
+  const int t = s.TeamCount;
+  out.reserve(static_cast<size_t>(5) * t * s.MatchdayCount + 46 * t + 10 * s.MatchdayCount + 64);
+  out += static_cast<char>(s.TeamCount);
+  appendGrid(out, s.Fixture);
+  appendGrid(out, s.Goals);
+  appendGrid(out, s.HalfTimeGoals);
+  out += static_cast<char>(s.CurrentMatchday);
+  appendGrid(out, s.Position);
+  for (int team = 0; team < t; ++team) {
+    std::string name = s.TeamName[team].substr(0, 15);
+    name.resize(15, '.');
+    out += name;
+    out += '\0';
+  }
+  for (int md = 0; md < s.MatchdayCount; ++md) {
+    std::string date = s.MatchdayDate[md].substr(0, 10);
+    date.resize(10, ' ');
+    out += date;
+  }
+  for (int k = 0; k < TableKinds; ++k) out.append(reinterpret_cast<const char*>(s.TableOrder[k].data()), t);
+  for (int k = 0; k < TableKinds; ++k)
+    for (int team = 0; team < t; ++team) out += static_cast<char>(s.Stats[k][team].GoalsFor);
+  for (int k = 0; k < TableKinds; ++k)
+    for (int team = 0; team < t; ++team) out += static_cast<char>(s.Stats[k][team].GoalsAgainst);
+  for (int k = 0; k < TableKinds; ++k)
+    for (int team = 0; team < t; ++team) out += static_cast<char>(s.Stats[k][team].PointsPlus);
+  for (int k = 0; k < TableKinds; ++k)
+    for (int team = 0; team < t; ++team) out += static_cast<char>(s.Stats[k][team].PointsMinus);
+  appendGrid(out, s.Outcome);
+  writeScorerBlock(out, s, 0, s.ScorerCount);
+  out += static_cast<char>(s.ThreePointRule);
+  writeScorerBlock(out, s, OwnGoalBase, s.OwnGoalCount);
+  return out;
+}
+
+LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder, Season& season) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return LoadResult::Missing;
+  // Decoded into a spare season that keeps its buffers from load to load;
+  // the season in memory is swapped out only when the whole file was good.
+  static thread_local Season spare;
+  Season& fresh = spare;
+  fresh.TeamName.clear();  // every structure is made anew for this file
+  if (!DecodeSeason(bytes, fresh)) return LoadResult::Invalid;
+  SeasonIdentityFromFileName(path, fresh.LeagueCode, fresh.SeasonText);
+  std::string withSlash = fresh.SeasonText;
+  if (withSlash.size() >= 3) withSlash[2] = '/';
+  std::swap(fresh.SeasonText, withSlash);
+  SetLeagueTitle(fresh);
+  std::swap(fresh.SeasonText, withSlash);
+  ReadDeductionFile(dataFolder, fresh);
+  std::swap(season, fresh);
+  return LoadResult::Ok;
+}
+
+bool SaveSeasonFile(const std::string& path, const Season& season, std::string& error) {
+  return WriteFileAtomic(path, EncodeSeason(season), error);
+}
+
+void ReadDeductionFile(const std::string& dataFolder, Season& season) {
+  season.PointDeduction.assign(season.TeamCount, 0);
+  const std::string path = FindFileNoCase(dataFolder, DeductionFileName(season.LeagueCode, season.SeasonText));
+  std::string bytes;
+  if (path.empty() || !ReadWholeFile(path, bytes)) return;
+  for (size_t t = 0; t < season.PointDeduction.size() && t < bytes.size(); ++t)
+    season.PointDeduction[t] = static_cast<uint8_t>(bytes[t]);
+}
+
+bool WriteDeductionFile(const std::string& dataFolder, const Season& season, std::string& error) {
+  const std::string bytes(season.PointDeduction.begin(), season.PointDeduction.end());
+  const std::string name = DeductionFileName(season.LeagueCode, season.SeasonText);
+  std::string path = FindFileNoCase(dataFolder, name);
+  if (path.empty()) path = dataFolder + name;
+  return WriteFileAtomic(path, bytes, error);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,59 @@
+// The season file (.DAT), its deduction file (.HDC) and the season identity
+// taken from a season file's name. Reader and writer mirror each other field
+// by field:
+//
+//   1  TeamCount          1 byte        T
+//   2  Fixture            T*M           for md: for slot: team (255 empty)
+//   3  Goals              T*M           for md: for team
+//   4  HalfTimeGoals      T*M           for md: for team
+//   5  CurrentMatchday    1
+//   6  Position           T*M           for team: for md
+//   7  TeamName           T*16          15 name bytes + 0x00
+//   8  MatchdayDate       M*10
+//   9  TableOrder         6*T           for kind: for rank
+//  10  GoalsFor           6*T           for kind: for team
+//  11  GoalsAgainst       6*T
+//  12  PointsPlus         6*T
+//  13  PointsMinus        6*T
+//  14  Outcome            T*M           for md: for team
+//  15  scorer block 1     2 + ...       count (big-endian), lengths, names, teams, goals
+//  16  ThreePointRule     1             optional (older files end after field 15)
+//  17  scorer block 2     2 + ...       own goals, entries 300...; optional
+#pragma once
+
+#include <string>
+
+#include "league/season.h"
+
+namespace kelvaro {
+
+enum class LoadResult { Ok, Missing, Invalid };
+
+// LeagueCode and SeasonText from a season file name such as "RS_99_00.DAT".
+void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText);
+
+// The standard file name LeagueCode + "_" + SeasonText + ".DAT".
+std::string SeasonFileName(const std::string& leagueCode, const std::string& seasonText);
+std::string DeductionFileName(const std::string& leagueCode, const std::string& seasonText);
+
+// Decodes the bytes of a season file into `s` (identity fields untouched).
+// Returns false for anything that is not a valid season file; `s` may then be
+// half filled, so callers decode into a Season of their own.
+bool DecodeSeason(const std::string& bytes, Season& s);
+// The bytes of fields 1 to 17.
+std::string EncodeSeason(const Season& s);
+
+// Loads the season file at `path`: identity from the file name, LeagueTitle,
+// the whole season, RecentSpan, the titles and the deductions, which are read
+// from `dataFolder` whatever folder the season file lies in. The season in
+// `season` is replaced only when the whole file was good.
+LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder, Season& season);
+
+// Writes the season atomically; false with the reason in `error`.
+bool SaveSeasonFile(const std::string& path, const Season& season, std::string& error);
+
+// The deduction file holds one byte per team; missing bytes give 0.
+void ReadDeductionFile(const std::string& dataFolder, Season& season);
+bool WriteDeductionFile(const std::string& dataFolder, const Season& season, std::string& error);
+
+}  // namespace kelvaro

@@ -1,0 +1,43 @@
+#include "matchday/game_texts.h"
+
+#include "league/text_format.h"
+
+namespace kelvaro {
+
+std::string FullTimeText(uint8_t home, uint8_t away) {
+  if (home == NotPlayed) return "x:x ";
+  if (home == Awarded) return "X:0 ";
+  if (away == Awarded) return "0:X ";
+  return left(str(home) + ":" + str(away) + " ", 4);
+}
+
+std::string HalfTimeText(uint8_t home, uint8_t away) {
+  if (home == NotPlayed) return "(x:x)";
+  if (home == Awarded) return "(X:0)";
+  if (away == Awarded) return "(0:X)";
+  return "(" + str(home) + ":" + str(away) + ")";
+}
+
+GameText GameTexts(const Season& s, int md, int slot) {
+  GameText g;
+  if (md < 0 || md >= s.MatchdayCount || slot < 0 || slot + 1 >= s.TeamCount + 1) return g;
+  const int home = s.Fixture[md][slot];
+  const int away = slot + 1 < s.TeamCount ? s.Fixture[md][slot + 1] : NoTeam;
+  if (home >= s.TeamCount) return g;
+  g.isGame = true;
+  g.home = home;
+  g.away = away;
+  g.homeName = s.TeamName[home];
+  // An away slot left empty while the home slot is set shows as an empty name.
+  const bool hasAway = away < s.TeamCount;
+  g.awayName = hasAway ? s.TeamName[away] : std::string(15, ' ');
+  const uint8_t awayGoals = hasAway ? s.Goals[md][away] : NotPlayed;
+  const uint8_t awayHalf = hasAway ? s.HalfTimeGoals[md][away] : NotPlayed;
+  g.fullTime = FullTimeText(s.Goals[md][home], awayGoals);
+  g.halfTime = HalfTimeText(s.HalfTimeGoals[md][home], awayHalf);
+  return g;
+}
+
+std::string GameText::line() const { return homeName + " : " + awayName + " " + halfTime + " " + fullTime; }
+
+}  // namespace kelvaro

@@ -1,0 +1,21 @@
+// The six league tables, the result letters and every team's position after
+// every matchday, computed from the results of matchdays 0..CurrentMatchday.
+#pragma once
+
+#include "league/season.h"
+
+namespace kelvaro {
+
+// Steps 5 to 10 of the table computation, without dialog, save or display:
+// clears Outcome, the counters and Position; scores every game of matchdays
+// 0..CurrentMatchday (awarded games first) into the six tables; consumes the
+// point deductions matchday by matchday; records Position after every
+// matchday (flat after CurrentMatchday); builds the Recent table over
+// RecentSpan; builds the titles of kinds 0 and 1 (one leading blank) and
+// MatchdayHeading; sorts all six tables. Uses ThreePointRule and PointDeduction.
+void ComputeTableStats(Season& s);
+
+// Ranks all teams of one table kind into TableOrder[kind].
+void SortTable(Season& s, int kind);
+
+}  // namespace kelvaro

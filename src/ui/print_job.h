@@ -1,0 +1,42 @@
+// A print document as the printed lists build it: pages of texts, lines and
+// pictures in printer device units. The platform renders it on a printer.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+struct PageSize {
+  int width = 0;   // printable width in device units
+  int height = 0;  // printable height in device units
+};
+
+struct PrintItem {
+  enum class Kind { Text, Line, Picture };
+  Kind kind = Kind::Text;
+  int x = 0;
+  int y = 0;
+  int x2 = 0;  // lines: end point; pictures: target width and height
+  int y2 = 0;
+  std::string text;  // Windows-1252
+  QImage picture;
+};
+
+struct PrintPage {
+  std::vector<PrintItem> items;
+};
+
+struct PrintJob {
+  std::string name;                    // document name, e.g. "Tabellen"
+  std::string fontFace = "Courier New";
+  int fontPoints = 10;
+  PageSize page;
+  std::vector<PrintPage> pages;
+
+  // The texts of one page, for tests: "x,y:text" per item.
+  std::vector<std::string> textsOf(size_t pageIndex) const;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,48 @@
+// The printing layer: a print document is built page by page in printer
+// device units and sent to the printer (the default one, else the print
+// dialog, which also offers a PDF file) when it ends. On top: the print
+// confirmation and the screen print.
+#pragma once
+
+#include <string>
+
+#include "ui/print_job.h"
+#include "ui/ui.h"
+
+namespace kelvaro {
+
+class Printer {
+ public:
+  explicit Printer(Ui& ui) : m_ui(ui) {}
+
+  // PreparePrinter: the default printer, else the print dialog. False when
+  // the user cancelled it; the caller then prints nothing.
+  bool prepare();
+  void startDocument(const std::string& name);
+  void setFont(const std::string& face, int points);
+  int pageWidth() const { return m_job.page.width; }
+  int pageHeight() const { return m_job.page.height; }
+  // Text with its top-left corner at (x, y), Windows-1252.
+  void text(int x, int y, const std::string& ansi);
+  void line(int x1, int y1, int x2, int y2);
+  void picture(int x, int y, int width, int height, const QImage& image);
+  void newPage();
+  // Sends the document. A printer fault is told in an alert; the program goes on.
+  bool endDocument();
+
+  const PrintJob& job() const { return m_job; }
+
+ private:
+  Ui& m_ui;
+  PrintJob m_job;
+};
+
+// "<question>?" with "_JA|_NEIN", no button preselected, centred; true only for JA.
+bool PrintConfirm(Ui& ui, const std::string& questionDos);
+
+// PrintConfirm("Bildschirm ausdrucken"), then ScreenPrint on JA.
+void ScreenPrintCommand(Ui& ui);
+// The canvas across the full page width and half the page height.
+void ScreenPrint(Ui& ui);
+
+}  // namespace kelvaro

@@ -1,0 +1,157 @@
+#include "ui/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+#include "league/codepage.h"
+
+namespace kelvaro {
+namespace {
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::string fileDialog(QWidget* parent, bool save, const std::string& title, const std::string& folder,
+                       const std::string& filter, const std::string& proposedName) {
+  QFileDialog dialog(parent, q(title), q(folder));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Season files are found whatever the letter case of their names.
+  QString mask = q(filter);
+  dialog.setNameFilter(mask + " (" + mask + " " + mask.toLower() + ")");
+  dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+  if (!proposedName.empty()) dialog.selectFile(q(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QWidget* parent) : m_parent(parent) {}
+QtPlatform::~QtPlatform() = default;
+
+std::string QtPlatform::openFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
+                                       const std::string& proposedName) {
+  return fileDialog(m_parent, false, title, folder, filter, proposedName);
+}
+
+std::string QtPlatform::saveFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
+                                       const std::string& proposedName) {
+  return fileDialog(m_parent, true, title, folder, filter, proposedName);
+}
+
+int QtPlatform::messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {
+  QMessageBox box(m_parent);
+  box.setWindowTitle(QStringLiteral("Kelvaro"));
+  box.setText(q(text));
+  switch (icon) {
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::None: break;
+  }
+  const QStringList labels = q(buttons).split('|');
+  std::vector<QPushButton*> made;
+  for (const QString& label : labels) made.push_back(box.addButton(label, QMessageBox::ActionRole));
+  if (defaultButton >= 1 && defaultButton <= static_cast<int>(made.size())) box.setDefaultButton(made[defaultButton - 1]);
+  // Closing the box counts as its last button (NEIN, Abbruch).
+  box.setEscapeButton(made.back());
+  box.exec();
+  for (size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return static_cast<int>(i + 1);
+  return static_cast<int>(made.size());
+}
+
+bool QtPlatform::openTextFile(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+bool QtPlatform::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(q(url))); }
+
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
+  QStringList list;
+  for (const std::string& a : args) list << q(a);
+  return QProcess::startDetached(q(program), list);
+}
+
+bool QtPlatform::preparePrinter(PageSize& page, bool allowDialog) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (!info.isNull()) {
+    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  } else {
+    // No printer on the desktop: the print dialog, which also offers a PDF file.
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(QStringLiteral("kelvaro.pdf"));
+    if (!allowDialog) return true;
+    QPrintDialog dialog(m_printer.get(), m_parent);
+    if (dialog.exec() != QDialog::Accepted) {
+      m_printer.reset();
+      return false;
+    }
+  }
+  const QRect r = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+  page.width = r.width();
+  page.height = r.height();
+  return true;
+}
+
+bool QtPlatform::printDocument(const PrintJob& job, std::string& error) {
+  if (!m_printer) {
+    PageSize ignored;
+    if (!preparePrinter(ignored, true)) return true;  // cancelled: nothing printed
+  }
+  m_printer->setDocName(q(job.name));
+  const bool ok = RenderPrintJob(job, *m_printer, error);
+  m_printer.reset();
+  return ok;
+}
+
+bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) {
+  QPainter p;
+  if (!p.begin(&printer)) {
+    error = "Der Drucker konnte nicht ge\xc3\xb6" "ffnet werden.";
+    return false;
+  }
+  QFont font(q(job.fontFace));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(job.fontPoints);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const int ascent = p.fontMetrics().ascent();
+  for (size_t i = 0; i < job.pages.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      error = "Der Drucker hat die neue Seite nicht angenommen.";
+      p.end();
+      return false;
+    }
+    for (const PrintItem& item : job.pages[i].items) {
+      switch (item.kind) {
+        case PrintItem::Kind::Text:
+          p.drawText(item.x, item.y + ascent, QString::fromStdString(Cp1252ToUtf8(item.text)));
+          break;
+        case PrintItem::Kind::Line:
+          p.drawLine(item.x, item.y, item.x2, item.y2);
+          break;
+        case PrintItem::Kind::Picture:
+          p.drawImage(QRect(item.x, item.y, item.x2, item.y2), item.picture);
+          break;
+      }
+    }
+  }
+  if (!p.end()) {
+    error = "Der Druckauftrag konnte nicht abgeschlossen werden.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,146 @@
+#include "ui/ui.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QThread>
+#include <algorithm>
+
+namespace kelvaro {
+
+void Ui::script(InputEvent event) {
+  m_scripted = true;
+  m_script.push_back({false, event, nullptr});
+}
+
+void Ui::script(Check check) {
+  m_scripted = true;
+  m_script.push_back({true, InputEvent{}, std::move(check)});
+}
+
+void Ui::scriptKeys(const std::string& typed) {
+  for (char c : typed) script(InputEvent::character(static_cast<uint8_t>(c)));
+}
+
+void Ui::track(const InputEvent& e) {
+  if (e.kind == InputEvent::Kind::MouseDown) {
+    m_mouseButtons |= 1 << e.code;
+    m_mouseX = e.x;
+    m_mouseY = e.y;
+  } else if (e.kind == InputEvent::Kind::MouseUp) {
+    m_mouseButtons &= ~(1 << e.code);
+    m_mouseX = e.x;
+    m_mouseY = e.y;
+  } else if (e.kind == InputEvent::Kind::Close) {
+    m_closing = true;
+  }
+}
+
+InputEvent Ui::waitEvent() {
+  if (m_closing) return InputEvent::close();
+  if (m_scripted) {
+    while (m_queue.empty()) {
+      if (m_script.empty()) {
+        m_scriptUsedUp = true;
+        m_queue.push_back(InputEvent::close());
+        break;
+      }
+      Step step = std::move(m_script.front());
+      m_script.pop_front();
+      if (step.isCheck) {
+        step.check();
+        if (m_closing) return InputEvent::close();
+      } else {
+        m_queue.push_back(step.event);
+      }
+    }
+  } else {
+    refresh();
+    while (m_queue.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  InputEvent e = m_queue.front();
+  m_queue.pop_front();
+  track(e);
+  return e;
+}
+
+void Ui::pause(int ms) {
+  if (m_scripted) return;
+  refresh();
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+}
+
+void Ui::waitMouseUp() {
+  if (!m_scripted) {
+    refresh();
+    while (QGuiApplication::mouseButtons() != Qt::NoButton) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+    // The release has happened; its queued report acts on nothing.
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [](const InputEvent& e) { return e.kind == InputEvent::Kind::MouseUp; }),
+                  m_queue.end());
+  }
+  m_mouseButtons = 0;
+}
+
+void Ui::refresh() {
+  if (m_host) m_host->showCanvas();
+}
+
+void Ui::setTitle(const std::string& utf8) {
+  m_title = utf8;
+  if (m_host) m_host->setTitle(utf8);
+}
+
+void Ui::setMenuEnabled(bool enabled) {
+  m_menuEnabled = enabled;
+  if (m_host) m_host->setMenuEnabled(enabled);
+}
+
+void Ui::setBusy(bool busy) {
+  if (m_host) m_host->setBusy(busy);
+}
+
+QWidget* Ui::window() const { return m_host ? m_host->window() : nullptr; }
+
+void Ui::syncScrollBars() {
+  if (m_host) m_host->setScrollBars(m_vertical, m_horizontal);
+}
+
+void Ui::showVertical(int minimum, int maximum, int page, int step, int position) {
+  m_vertical = {true, minimum, maximum, page, step, position};
+  syncScrollBars();
+}
+
+void Ui::showHorizontal(int minimum, int maximum, int page, int step, int position) {
+  m_horizontal = {true, minimum, maximum, page, step, position};
+  syncScrollBars();
+}
+
+void Ui::setVerticalPosition(int position) {
+  m_vertical.position = position;
+  syncScrollBars();
+}
+
+void Ui::setHorizontalPosition(int position) {
+  m_horizontal.position = position;
+  syncScrollBars();
+}
+
+void Ui::hideScrollBars() {
+  m_vertical.shown = false;
+  m_horizontal.shown = false;
+  syncScrollBars();
+}
+
+void Ui::dialogClosed(Dialog* d) { m_dialogs.erase(std::remove(m_dialogs.begin(), m_dialogs.end(), d), m_dialogs.end()); }
+
+}  // namespace kelvaro

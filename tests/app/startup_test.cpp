@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "app/folders.h"
+#include "league/files.h"
+#include "support/test_app.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::TestApp;
+
+TEST(StartUp, LoadsTheNewestFirstDivisionSeason) {
+  struct Case {
+    std::vector<std::string> files;
+    int year;
+    std::string expectedTitle;
+  };
+  const Case cases[] = {
+      {{"1_14_15.DAT", "1_15_16.DAT"}, 2026, "1. Bundesliga 15/16"},
+      {{"1_99_00.DAT", "1_05_06.DAT"}, 2026, "1. Bundesliga 05/06"},
+      {{"1_19_20.DAT", "1_25_26.DAT", "2_26_27.DAT"}, 2026, "1. Bundesliga 25/26"},
+      {{"1_19_20.DAT", "1_26_27.DAT"}, 2026, "1. Bundesliga 26/27"},
+      {{"1_26_27.DAT", "1_25_26.DAT"}, 2025, "1. Bundesliga 25/26"},
+      {{"1_92_93.DAT"}, 2026, "1. Bundesliga 92/93"},
+      {{"1_19_20.dat"}, 2026, "1. Bundesliga 19/20"},
+  };
+  for (const Case& c : cases) {
+    TestApp app;
+    for (const std::string& f : c.files) app.store(f, MakeSeason(18));
+    app.shell.startUp(c.year);
+    EXPECT_EQ(app.ui.title(), c.expectedTitle);
+    EXPECT_TRUE(app.platform.calls.empty());
+    EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+    EXPECT_TRUE(app.state.Idle);
+  }
+}
+
+TEST(StartUp, StartScreenShowsTheBallFrameAndNoLogoWithoutItsFile) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  app.shell.startUp(2026);
+  EXPECT_FALSE(app.shell.startScreen().hasLogo());
+  // Ball tiles at (197 + 21k, 42): row 1 of the ball is black in its middle bits.
+  const QImage& img = app.canvas.image();
+  EXPECT_EQ(img.pixelColor(197 + 8, 42 + 1), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(575 + 8, 60 + 18 * 15 + 1), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(18 + 5, 22 + 5), QColor(Qt::white));
+  EXPECT_EQ(app.canvas.texts().size(), 2u);  // title and subtitle only
+}
+
+TEST(StartUp, LogoFromTheProgramFolderIsDrawnSixTimes) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(QColor(0, 0, 188));
+  ASSERT_TRUE(logo.save(QString::fromStdString(app.state.ProgramFolder + "BL_Logo.jpg"), "JPG"));
+  app.shell.startUp(2026);
+  ASSERT_TRUE(app.shell.startScreen().hasLogo());
+  for (int x : {18, 680})
+    for (int y : {22, 147, 272}) EXPECT_LT(app.canvas.image().pixelColor(x + 20, y + 20).red(), 40) << x << "," << y;
+}
+
+TEST(StartUp, EmptyDataFolderExplainsThenOffersTheLoadDialogAndTheExitQuestion) {
+  TestApp app;
+  app.platform.buttonAnswers = {1, 1};  // OK, then JA to "Das Programm beenden?"
+  app.shell.startUp(2026);
+  const auto& calls = app.platform.calls;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_NE(calls[0].title.find("keine Saison der 1. Bundesliga"), std::string::npos);
+  EXPECT_EQ(calls[1].what, "open");
+  EXPECT_EQ(calls[1].title, "Liga laden");
+  EXPECT_EQ(calls[1].filter, "*.DAT");
+  EXPECT_EQ(calls[1].proposed, "1_91_92.DAT");
+  EXPECT_EQ(calls[2].title, "Das Programm beenden?");
+  EXPECT_TRUE(app.state.Quit);
+}
+
+TEST(StartUp, ExitQuestionDefaultsToNeinWhileDataIsUnsaved) {
+  TestApp app;
+  app.platform.buttonAnswers = {2, 2};
+  app.state.DataSaved = true;
+  EXPECT_FALSE(AskExit(app.state, app.ui));
+  app.state.DataSaved = false;
+  EXPECT_FALSE(AskExit(app.state, app.ui));
+  ASSERT_EQ(app.platform.calls.size(), 2u);
+  EXPECT_EQ(app.platform.calls[0].defaultButton, 1);
+  EXPECT_EQ(app.platform.calls[1].defaultButton, 2);
+  EXPECT_EQ(app.platform.calls[1].buttons, "&JA|&NEIN");
+  EXPECT_FALSE(app.state.Quit);
+}
+
+TEST(StartUp, CloseBoxWhileIdleAsksAndNeinKeepsTheProgramRunning) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  app.shell.startUp(2026);
+  app.platform.buttonAnswers = {2, 1};
+  app.ui.script(InputEvent::close());
+  app.ui.script([&] { EXPECT_FALSE(app.state.Quit); });
+  app.ui.script(InputEvent::close());
+  app.shell.run();
+  EXPECT_TRUE(app.state.Quit);
+  EXPECT_EQ(app.platform.callsOf("message").size(), 2u);
+}
+
+TEST(StartUp, DamagedSeasonFileGivesAnAlertAndKeepsTheSeason) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  app.load("1_19_20.DAT");
+  testing::WriteBytes(app.state.DataFolder + "RW_19_20.DAT", std::string("\x12\x00\x01", 3));
+  EXPECT_FALSE(LoadSeason(app.state, app.ui, app.state.DataFolder + "RW_19_20.DAT"));
+  ASSERT_EQ(app.platform.calls.size(), 1u);
+  EXPECT_EQ(app.platform.calls[0].title, "Die Datei RW_19_20.DAT ist keine g\xc3\xbcltige Saisondatei.");
+  EXPECT_EQ(app.state.season.LeagueCode, "1");
+  EXPECT_EQ(app.state.season.TeamCount, 18);
+  EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");
+  EXPECT_EQ(app.ui.title(), "1. Bundesliga 19/20");
+}
+
+TEST(StartUp, FailedSaveTellsWhyAndKeepsDataSavedCleared) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  app.load("1_19_20.DAT");
+  app.state.DataSaved = false;
+  app.state.SeasonFilePath = app.state.ProgramFolder + "missing-folder/1_19_20.DAT";
+  EXPECT_FALSE(SaveSeason(app.state, app.ui));
+  EXPECT_FALSE(app.state.DataSaved);
+  ASSERT_EQ(app.platform.calls.size(), 1u);
+  EXPECT_EQ(app.platform.calls[0].title.rfind("Die Datei 1_19_20.DAT konnte nicht gespeichert werden.", 0), 0u);
+}
+
+TEST(StartUp, DataFolderBesideTheProgramWinsElseTheUserFolderIsFilled) {
+  TestApp app;
+  const std::string exe = app.state.ProgramFolder;
+  Folders f = FindFolders(exe);
+  EXPECT_EQ(f.program, exe);
+  EXPECT_EQ(f.data, exe + "DATEN/");
+
+  const std::string home = testing::TempFolder();
+  const std::string bare = testing::TempFolder();
+  mkdir((bare + "bin").c_str(), 0700);
+  mkdir((bare + "data").c_str(), 0700);
+  mkdir((bare + "data/DATEN").c_str(), 0700);
+  testing::WriteBytes(bare + "data/DATEN/1_19_20.DAT", "bundled");
+  mkdir((home + ".local").c_str(), 0700);
+  mkdir((home + ".local/share").c_str(), 0700);
+  mkdir((home + ".local/share/kelvaro").c_str(), 0700);
+  mkdir((home + ".local/share/kelvaro/DATEN").c_str(), 0700);
+  testing::WriteBytes(home + ".local/share/kelvaro/DATEN/1_19_20.dat", "user's own");
+  const std::string oldHome = getenv("HOME");
+  setenv("HOME", home.c_str(), 1);
+  f = FindFolders(bare + "bin");
+  setenv("HOME", oldHome.c_str(), 1);
+  EXPECT_EQ(f.data, home + ".local/share/kelvaro/DATEN/");
+  std::string bytes;
+  ReadWholeFile(f.data + "1_19_20.dat", bytes);
+  EXPECT_EQ(bytes, "user's own");
+  EXPECT_FALSE(FileExists(f.data + "1_19_20.DAT"));
+}
+
+}  // namespace
+}  // namespace kelvaro

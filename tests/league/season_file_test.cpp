@@ -1,0 +1,232 @@
+#include "league/season_file.h"
+
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "league/files.h"
+#include "support/season_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::AddScorer;
+using testing::MakeSeason;
+using testing::PlayUpTo;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  ReadWholeFile(path, bytes);
+  return bytes;
+}
+
+Season PlayedSeason() {
+  Season s = MakeSeason(18);
+  PlayUpTo(s, 11);
+  s.ThreePointRule = 255;
+  AddScorer(s, 0, "Lewandowski, Robert", 3, 12);
+  AddScorer(s, 1, "M\x81ller  ", 3, 7);
+  AddScorer(s, 2, "", 5, 0);  // an empty entry inside the count
+  AddScorer(s, 300, "Eigent\x94r", 7, 2);
+  s.ScorerCount = 3;
+  s.OwnGoalCount = 1;
+  return s;
+}
+
+// Where scorer block 1 of an 18-team file starts, and its size in PlayedSeason.
+size_t Block1Offset() { return EncodeSeason(MakeSeason(18)).size() - 5; }
+constexpr size_t Block1Size = 2 + 3 + (19 + 8 + 0) + 3 + 3;
+
+TEST(SeasonFile, EighteenTeamsWithoutScorersIs4235BytesWithTheRuleByteAt4232) {
+  Season s = MakeSeason(18);
+  s.ThreePointRule = 255;
+  const std::string bytes = EncodeSeason(s);
+  ASSERT_EQ(bytes.size(), 4235u);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[4232]), 255);
+  EXPECT_EQ(bytes.substr(4233), std::string("\0\0", 2));
+}
+
+TEST(SeasonFile, ScorerWithTenCharacterNameAddsThirteenBytes) {
+  Season s = MakeSeason(18);
+  AddScorer(s, 0, "Abcdefghij", 2, 5);
+  s.ScorerCount = 1;
+  EXPECT_EQ(EncodeSeason(s).size(), 4235u + 13u);
+}
+
+TEST(SeasonFile, LoadingAndSavingReproducesTheFileByteForByte) {
+  const std::string folder = TempFolder();
+  const std::string original = EncodeSeason(PlayedSeason());
+  WriteBytes(folder + "1_19_20.DAT", original);
+
+  Season loaded;
+  ASSERT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, loaded), LoadResult::Ok);
+  std::string error;
+  ASSERT_TRUE(SaveSeasonFile(folder + "copy.DAT", loaded, error)) << error;
+  EXPECT_EQ(ReadBytes(folder + "copy.DAT"), original);
+
+  EXPECT_EQ(loaded.ScorerCount, 3);
+  EXPECT_EQ(loaded.Scorers[0].Name, "Lewandowski, Robert");
+  EXPECT_EQ(loaded.Scorers[2].Name, std::string(30, ' '));  // length 0 keeps the blanks
+  EXPECT_EQ(loaded.Scorers[300].Name, "Eigent\x94r");
+  EXPECT_EQ(loaded.Scorers[300].Goals, 2);
+  EXPECT_TRUE(loaded.threePoints());
+}
+
+TEST(SeasonFile, OldFileWithoutRuleByteLoadsTwoPointsAndGrowsByThreeBytes) {
+  const std::string folder = TempFolder();
+  Season s = PlayedSeason();
+  s.OwnGoalCount = 0;
+  std::string bytes = EncodeSeason(s);
+  bytes.resize(bytes.size() - 3);  // drop fields 16 and 17
+  WriteBytes(folder + "1_19_20.DAT", bytes);
+
+  Season loaded;
+  ASSERT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, loaded), LoadResult::Ok);
+  EXPECT_FALSE(loaded.threePoints());
+  EXPECT_EQ(loaded.OwnGoalCount, 0);
+  EXPECT_EQ(EncodeSeason(loaded).size(), bytes.size() + 3);
+}
+
+TEST(SeasonFile, FileEndingAfterTheRuleByteHasNoOwnGoals) {
+  const std::string folder = TempFolder();
+  Season s = PlayedSeason();
+  s.OwnGoalCount = 0;
+  std::string bytes = EncodeSeason(s);
+  bytes.resize(bytes.size() - 2);
+  WriteBytes(folder + "1_19_20.DAT", bytes);
+  Season loaded;
+  ASSERT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, loaded), LoadResult::Ok);
+  EXPECT_TRUE(loaded.threePoints());
+  EXPECT_EQ(loaded.OwnGoalCount, 0);
+}
+
+TEST(SeasonFile, EveryTruncatedCopyIsRejectedAndLeavesTheSeasonAlone) {
+  const std::string folder = TempFolder();
+  const std::string full = EncodeSeason(PlayedSeason());
+  Season s = PlayedSeason();
+  // Old files end after block 1 and files may end after the rule byte: those two lengths are valid.
+  const size_t withoutOptional = Block1Offset() + Block1Size;
+  Season keep = MakeSeason(4, "RW", "08_09");
+  for (size_t len = 0; len < full.size(); ++len) {
+    if (len == withoutOptional || len == withoutOptional + 1) continue;
+    WriteBytes(folder + "1_19_20.DAT", full.substr(0, len));
+    Season target = keep;
+    ASSERT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, target), LoadResult::Invalid) << "length " << len;
+    ASSERT_EQ(target.LeagueCode, "RW");
+    ASSERT_EQ(target.TeamCount, 4);
+  }
+}
+
+TEST(SeasonFile, BadCountsAndIndicesAreRejected) {
+  const std::string full = EncodeSeason(PlayedSeason());
+  const size_t block1 = Block1Offset();
+  struct Case {
+    const char* what;
+    size_t offset;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {"no teams", 0, 0},
+      {"one team", 0, 1},
+      {"129 teams", 0, 129},
+      {"255 teams", 0, 255},
+      {"fixture team beyond the team count", 1, 18},
+      {"scorer count above 300", block1, 0x02},
+      {"scorer name running past the end", block1 + 2, 250},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = full;
+    bytes[c.offset] = static_cast<char>(c.value);
+    if (std::string(c.what) == "scorer count above 300") bytes[c.offset + 1] = 0x2D;  // 0x022D = 557
+    Season s;
+    EXPECT_FALSE(DecodeSeason(bytes, s)) << c.what;
+  }
+  std::string ownGoals = full;
+  ownGoals[Block1Offset() + Block1Size + 2] = 52;  // block 2 count, low byte
+  Season s;
+  EXPECT_FALSE(DecodeSeason(ownGoals, s));
+}
+
+TEST(SeasonFile, BytesAfterTheLastFieldAreIgnored) {
+  std::string bytes = EncodeSeason(PlayedSeason()) + "trailing junk";
+  Season s;
+  ASSERT_TRUE(DecodeSeason(bytes, s));
+  EXPECT_EQ(EncodeSeason(s), bytes.substr(0, bytes.size() - 13));
+}
+
+TEST(SeasonFile, IdentityComesFromTheFileName) {
+  const std::string folder = TempFolder();
+  WriteBytes(folder + "RS_99_00.DAT", EncodeSeason(MakeSeason(4)));
+  Season s;
+  ASSERT_EQ(LoadSeasonFile(folder + "RS_99_00.DAT", folder, s), LoadResult::Ok);
+  EXPECT_EQ(s.LeagueCode, "RS");
+  EXPECT_EQ(s.SeasonText, "99_00");
+  EXPECT_EQ(s.LeagueTitle, "Regional S\x9a" "D 99/00");
+}
+
+TEST(SeasonFile, TitlesAfterLoadingHaveTwoLeadingBlanks) {
+  Season s = MakeSeason(18);
+  s.CurrentMatchday = 11;
+  Season loaded;
+  ASSERT_TRUE(DecodeSeason(EncodeSeason(s), loaded));
+  EXPECT_EQ(loaded.TableTitle[Overall], "  Aktuelle Tabelle des 12. Spieltages");
+  EXPECT_EQ(loaded.MatchdayHeading, " 12. Spieltag");
+}
+
+TEST(SeasonFile, TwoPointRuleRecoversTheRecentSpanFromTheStoredTable) {
+  Season s = MakeSeason(18);
+  s.CurrentMatchday = 20;
+  s.Stats[Recent][4].PointsPlus = 9;
+  s.Stats[Recent][4].PointsMinus = 3;  // 6 games
+  s.Stats[Recent][5].PointsPlus = 2;
+  Season loaded;
+  ASSERT_TRUE(DecodeSeason(EncodeSeason(s), loaded));
+  EXPECT_EQ(loaded.RecentSpan, 6);
+  EXPECT_EQ(loaded.TableTitle[Recent], "  Tabelle der letzten 6 Spieltage   ");
+  EXPECT_EQ(loaded.TableTitle[Recent].size(), 36u);
+}
+
+TEST(SeasonFile, DeductionsComeFromTheDataFolderWhereverTheSeasonLies) {
+  const std::string data = TempFolder();
+  const std::string elsewhere = TempFolder();
+  WriteBytes(elsewhere + "RW_08_09.DAT", EncodeSeason(MakeSeason(6)));
+  WriteBytes(data + "rw_08_09.hdc", std::string("\x03\x00\x02", 3));  // shorter than the team count
+  WriteBytes(elsewhere + "RW_08_09.HDC", std::string(6, '\x09'));
+  Season s;
+  ASSERT_EQ(LoadSeasonFile(elsewhere + "RW_08_09.DAT", data, s), LoadResult::Ok);
+  EXPECT_EQ(s.PointDeduction, (std::vector<uint8_t>{3, 0, 2, 0, 0, 0}));
+
+  s.PointDeduction[5] = 4;
+  std::string error;
+  ASSERT_TRUE(WriteDeductionFile(data, s, error));
+  EXPECT_EQ(ReadBytes(data + "rw_08_09.hdc"), std::string("\x03\x00\x02\x00\x00\x04", 6));
+}
+
+TEST(SeasonFile, MissingFileIsReportedAsMissing) {
+  Season s;
+  EXPECT_EQ(LoadSeasonFile("/nonexistent/1_19_20.DAT", "/nonexistent/", s), LoadResult::Missing);
+}
+
+TEST(SeasonFile, FailedSaveLeavesNothingBehind) {
+  // A folder standing where the file should go cannot be replaced.
+  const std::string folder = TempFolder();
+  mkdir((folder + "1_19_20.DAT").c_str(), 0700);
+  std::string error;
+  EXPECT_FALSE(SaveSeasonFile(folder + "1_19_20.DAT", PlayedSeason(), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(FolderExists(folder + "1_19_20.DAT"));
+  int entries = 0;
+  for (DIR* d = opendir(folder.c_str()); dirent* e = readdir(d);) entries += e->d_name[0] != '.' || e->d_name[1] > '.';
+  EXPECT_EQ(entries, 1) << "no temporary file may stay";
+}
+
+TEST(SeasonFile, SaveIntoAMissingFolderFailsWithAReason) {
+  std::string error;
+  EXPECT_FALSE(SaveSeasonFile("/nonexistent-folder/1_19_20.DAT", PlayedSeason(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace kelvaro

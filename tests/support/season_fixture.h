@@ -1,0 +1,87 @@
+// Small seasons built in code for the tests: a double round robin by the
+// circle method, team names "Team 01" ..., and helpers to set results.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <utility>
+#include <string>
+
+#include "league/season.h"
+
+namespace kelvaro::testing {
+
+inline Season MakeSeason(int teams, const std::string& leagueCode = "1", const std::string& seasonText = "19_20") {
+  Season s;
+  s.LeagueCode = leagueCode;
+  s.SeasonText = seasonText;
+  s.TeamCount = static_cast<uint8_t>(teams);
+  ResetSeason(s);
+  for (int t = 0; t < teams; ++t) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Team %02d", t + 1);
+    s.TeamName[t] = PadTeamName(name);
+  }
+  const int half = teams - 1;
+  for (int md = 0; md < half; ++md) {
+    for (int g = 0; g < teams / 2; ++g) {
+      int a = g == 0 ? teams - 1 : (md + g) % (teams - 1);
+      int b = (md + teams - 1 - g) % (teams - 1);
+      if (g == 0 && md % 2 == 1) std::swap(a, b);
+      s.Fixture[md][2 * g] = static_cast<uint8_t>(a);
+      s.Fixture[md][2 * g + 1] = static_cast<uint8_t>(b);
+      s.Fixture[md + half][2 * g] = static_cast<uint8_t>(b);
+      s.Fixture[md + half][2 * g + 1] = static_cast<uint8_t>(a);
+    }
+  }
+  for (int md = 0; md < s.MatchdayCount; ++md) {
+    char date[11];
+    std::snprintf(date, sizeof date, "%02d.%02d.2019", 1 + md % 28, 8 + md / 28);
+    s.MatchdayDate[md] = date;
+  }
+  for (int k = 0; k < TableKinds; ++k)
+    for (int r = 0; r < teams; ++r) s.TableOrder[k][r] = static_cast<uint8_t>(r);
+  DeriveMatchdayValues(s);
+  BuildTableTitles(s, 2);
+  return s;
+}
+
+// Sets the result of game g of matchday md (full time and half time).
+inline void SetResult(Season& s, int md, int g, int home, int away, int htHome = 0, int htAway = 0) {
+  const int h = s.Fixture[md][2 * g];
+  const int a = s.Fixture[md][2 * g + 1];
+  s.Goals[md][h] = static_cast<uint8_t>(home);
+  s.Goals[md][a] = static_cast<uint8_t>(away);
+  s.HalfTimeGoals[md][h] = static_cast<uint8_t>(htHome);
+  s.HalfTimeGoals[md][a] = static_cast<uint8_t>(htAway);
+}
+
+// Gives every game of matchdays 0..last a result derived from its teams.
+inline void PlayUpTo(Season& s, int last) {
+  for (int md = 0; md <= last; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g) SetResult(s, md, g, (md + g) % 4, (md * 3 + g) % 3, 0, 0);
+  s.CurrentMatchday = static_cast<uint8_t>(last);
+}
+
+inline void AddScorer(Season& s, int index, const std::string& name, int team, int goals) {
+  ScorerEntry& e = s.Scorers[index];
+  e.Name = name;
+  e.NameLength = static_cast<uint8_t>(name.size());
+  e.Team = static_cast<uint8_t>(team);
+  e.Goals = static_cast<uint8_t>(goals);
+}
+
+// A fresh folder below the system's temporary folder, ending with "/".
+inline std::string TempFolder() {
+  char templ[] = "/tmp/kelvaro-test-XXXXXX";
+  return std::string(mkdtemp(templ)) + "/";
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+}  // namespace kelvaro::testing

@@ -1,0 +1,38 @@
+// A whole program state for the Qt tests: canvas, recording platform,
+// scripted Ui, AppState and shell, on a data folder of the test's own.
+#pragma once
+
+#include "app/app_state.h"
+#include "app/shell.h"
+#include "league/season_file.h"
+#include "support/season_fixture.h"
+#include "ui/canvas.h"
+#include "ui/recording_platform.h"
+#include "ui/ui.h"
+
+namespace kelvaro::testing {
+
+struct TestApp {
+  Canvas canvas;
+  RecordingPlatform platform;
+  Ui ui{canvas, platform};
+  AppState state;
+  Shell shell{state, ui};
+
+  TestApp() {
+    ui.setScripted(true);
+    state.ProgramFolder = TempFolder();
+    state.DataFolder = state.ProgramFolder + "DATEN/";
+    mkdir(state.DataFolder.c_str(), 0700);
+  }
+
+  // Writes a season file into the data folder.
+  void store(const std::string& name, const Season& s) { WriteBytes(state.DataFolder + name, EncodeSeason(s)); }
+
+  // Loads a season as start-up would, without the start screen.
+  void load(const std::string& name) {
+    LoadSeason(state, ui, state.DataFolder + name);
+  }
+};
+
+}  // namespace kelvaro::testing
