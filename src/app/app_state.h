@@ -43,6 +43,7 @@ struct AppState {
 
   // Shared input state and view cursors.
   std::string KeyStr;
+  std::string PopupKeys;  // hot keys of the lines of the last pop-up menu
   int RowHeight = 14;
   int FirstShownMd = 0;
   int LeftKind = 0;
