@@ -48,4 +48,3 @@ BENCHMARK(BM_SaveSeason);
 }  // namespace
 }  // namespace kelvaro
 
-BENCHMARK_MAIN();
