@@ -1,0 +1,251 @@
+#include "tables/table_computation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/season_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::SetResult;
+
+struct Row {
+  int gf, ga, plus, minus;
+};
+
+void ExpectRow(const TableStats& t, Row r, const std::string& what) {
+  EXPECT_EQ(t.GoalsFor, r.gf) << what;
+  EXPECT_EQ(t.GoalsAgainst, r.ga) << what;
+  EXPECT_EQ(t.PointsPlus, r.plus) << what;
+  EXPECT_EQ(t.PointsMinus, r.minus) << what;
+}
+
+// One game (matchday 0, game 0) in a four-team league, scored into every table.
+struct GameCase {
+  const char* name;
+  bool threePoints;
+  int gh, ga, hh, ha;
+  char homeLetter, awayLetter;
+  Row overallHome, overallAway;
+  Row firstHome, firstAway;
+  Row secondHome, secondAway;
+};
+
+TEST(TableComputation, ScoresEveryKindOfGameIntoEveryTable) {
+  const Row none{0, 0, 0, 0};
+  const GameCase cases[] = {
+      {"home win, 2 points", false, 2, 1, 1, 1, 's', 'N', {2, 1, 2, 0}, {1, 2, 0, 2}, {1, 1, 1, 1}, {1, 1, 1, 1},
+       {1, 0, 2, 0}, {0, 1, 0, 2}},
+      {"home win, 3 points", true, 2, 1, 0, 1, 's', 'N', {2, 1, 3, 0}, {1, 2, 0, 2}, {0, 1, 0, 2}, {1, 0, 3, 0},
+       {2, 0, 3, 0}, {0, 2, 0, 2}},
+      {"draw", true, 1, 1, 0, 0, 'u', 'U', {1, 1, 1, 1}, {1, 1, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {1, 1, 1, 1},
+       {1, 1, 1, 1}},
+      {"away win", true, 0, 3, 0, 2, 'n', 'S', {0, 3, 0, 2}, {3, 0, 3, 0}, {0, 2, 0, 2}, {2, 0, 3, 0},
+       {0, 1, 0, 2}, {1, 0, 3, 0}},
+      {"awarded to home", true, 128, 0, 255, 255, 'x', 'X', {0, 0, 3, 0}, {0, 0, 0, 2}, none, none, none, none},
+      {"awarded to away", false, 0, 128, 255, 255, 'x', 'X', {0, 0, 0, 2}, {0, 0, 2, 0}, none, none, none, none},
+      {"home awarded whatever the away value", false, 128, 128, 255, 255, 'x', 'X', {0, 0, 2, 0}, {0, 0, 0, 2}, none,
+       none, none, none},
+      {"awarded at half time too", true, 128, 0, 128, 0, 'x', 'X', {0, 0, 3, 0}, {0, 0, 0, 2}, {0, 0, 3, 0},
+       {0, 0, 0, 2}, {0, 0, 3, 0}, {0, 0, 0, 2}},
+      {"not played", true, 255, 255, 255, 255, 0, 0, none, none, none, none, none, none},
+      {"half time without full time counts in the first half only", true, 255, 255, 1, 0, 0, 0, none, none,
+       {1, 0, 3, 0}, {0, 1, 0, 2}, none, none},
+      {"half time above full time gives no negative second half", true, 1, 2, 2, 0, 'n', 'S', {1, 2, 0, 2},
+       {2, 1, 3, 0}, {2, 0, 3, 0}, {0, 2, 0, 2}, {0, 2, 0, 2}, {2, 0, 3, 0}},
+  };
+  for (const GameCase& c : cases) {
+    Season s = MakeSeason(4);
+    s.ThreePointRule = c.threePoints ? 255 : 0;
+    SetResult(s, 0, 0, c.gh, c.ga, c.hh, c.ha);
+    s.CurrentMatchday = 0;
+    s.RecentSpan = 1;
+    ComputeTableStats(s);
+    const int h = s.Fixture[0][0];
+    const int a = s.Fixture[0][1];
+    EXPECT_EQ(s.Outcome[0][h], c.homeLetter) << c.name;
+    EXPECT_EQ(s.Outcome[0][a], c.awayLetter) << c.name;
+    ExpectRow(s.Stats[Overall][h], c.overallHome, std::string(c.name) + ": overall home");
+    ExpectRow(s.Stats[Overall][a], c.overallAway, std::string(c.name) + ": overall away");
+    ExpectRow(s.Stats[Recent][h], c.overallHome, std::string(c.name) + ": recent home");
+    ExpectRow(s.Stats[Recent][a], c.overallAway, std::string(c.name) + ": recent away");
+    // Home counts only the home team, Away only the away team.
+    ExpectRow(s.Stats[Home][h], c.overallHome, std::string(c.name) + ": home table");
+    ExpectRow(s.Stats[Home][a], none, std::string(c.name) + ": home table, away team");
+    ExpectRow(s.Stats[Away][a], c.overallAway, std::string(c.name) + ": away table");
+    ExpectRow(s.Stats[Away][h], none, std::string(c.name) + ": away table, home team");
+    ExpectRow(s.Stats[FirstHalf][h], c.firstHome, std::string(c.name) + ": first half home");
+    ExpectRow(s.Stats[FirstHalf][a], c.firstAway, std::string(c.name) + ": first half away");
+    ExpectRow(s.Stats[SecondHalf][h], c.secondHome, std::string(c.name) + ": second half home");
+    ExpectRow(s.Stats[SecondHalf][a], c.secondAway, std::string(c.name) + ": second half away");
+  }
+}
+
+// Four teams with given counters, ranked by SortTable.
+struct SortCase {
+  const char* name;
+  bool threePoints;
+  std::vector<Row> rows;  // per team: goals for, goals against, plus, minus
+  std::vector<int> order;
+};
+
+TEST(TableComputation, SortRanksByPointsThenTheRuleOfThePointsSystem) {
+  const SortCase cases[] = {
+      {"no points: higher team index first", false, {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+       {3, 2, 1, 0}},
+      {"two points: fewer minus points beat goal difference", false,
+       {{30, 10, 20, 16}, {10, 20, 20, 14}, {5, 5, 10, 10}, {0, 0, 30, 0}}, {3, 1, 0, 2}},
+      {"two points: equal minus points, goal difference", false,
+       {{30, 10, 20, 14}, {40, 10, 20, 14}, {5, 5, 10, 10}, {0, 0, 30, 0}}, {3, 1, 0, 2}},
+      {"two points: equal difference, more goals scored", false,
+       {{30, 10, 20, 14}, {25, 5, 20, 14}, {5, 5, 10, 10}, {0, 0, 30, 0}}, {3, 0, 1, 2}},
+      {"three points: minus points ignored", true,
+       {{30, 10, 20, 16}, {10, 20, 20, 14}, {5, 5, 10, 10}, {0, 0, 30, 0}}, {3, 0, 1, 2}},
+      {"three points: equal difference, more goals scored", true,
+       {{12, 10, 7, 4}, {13, 11, 7, 4}, {11, 9, 7, 4}, {0, 0, 0, 0}}, {1, 0, 2, 3}},
+      {"all equal keeps higher index first", true,
+       {{3, 3, 4, 2}, {3, 3, 4, 2}, {3, 3, 4, 2}, {3, 3, 4, 2}}, {3, 2, 1, 0}},
+      {"negative differences compare as signed", true,
+       {{0, 5, 1, 0}, {2, 1, 1, 0}, {1, 4, 1, 0}, {1, 0, 0, 0}}, {1, 2, 0, 3}},
+  };
+  for (const SortCase& c : cases) {
+    Season s = MakeSeason(4);
+    s.ThreePointRule = c.threePoints ? 255 : 0;
+    for (int t = 0; t < 4; ++t) {
+      const Row& r = c.rows[t];
+      s.Stats[Home][t] = TableStats{static_cast<uint8_t>(r.gf), static_cast<uint8_t>(r.ga),
+                                    static_cast<uint8_t>(r.plus), static_cast<uint8_t>(r.minus)};
+    }
+    SortTable(s, Home);
+    EXPECT_EQ(std::vector<int>(s.TableOrder[Home].begin(), s.TableOrder[Home].end()), c.order) << c.name;
+  }
+}
+
+TEST(TableComputation, DeductionIsTakenAsPointsComeAndCarriesOver) {
+  Season s = MakeSeason(4);
+  s.ThreePointRule = 255;
+  const int team = s.Fixture[0][0];
+  s.PointDeduction[team] = 3;
+  SetResult(s, 0, 0, 1, 1);
+  // The same team plays at home or away on matchday 1; find its game.
+  int g1 = -1;
+  for (int g = 0; g < 2; ++g)
+    if (s.Fixture[1][2 * g] == team || s.Fixture[1][2 * g + 1] == team) g1 = g;
+  const bool home1 = s.Fixture[1][2 * g1] == team;
+  SetResult(s, 1, g1, home1 ? 2 : 0, home1 ? 0 : 2);
+
+  s.CurrentMatchday = 0;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.Stats[Overall][team].PointsPlus, 0);
+  EXPECT_EQ(s.Stats[Overall][team].PointsMinus, 2);
+
+  s.CurrentMatchday = 1;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.Stats[Overall][team].PointsPlus, 1);
+  EXPECT_EQ(s.Stats[Overall][team].PointsMinus, 4);
+  EXPECT_EQ(s.PointDeduction[team], 3) << "the stored deduction is never consumed";
+  EXPECT_EQ(s.Stats[Home][team].PointsPlus + s.Stats[Away][team].PointsPlus, 4) << "only the overall table pays";
+
+  // More deduction than points ever won: the rest stays unused.
+  s.PointDeduction[team] = 50;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.Stats[Overall][team].PointsPlus, 0);
+  EXPECT_EQ(s.Stats[Overall][team].PointsMinus, 5);  // 1 + 1 from the draw, 3 from the win
+}
+
+TEST(TableComputation, PositionsFollowEveryMatchdayAndStayFlatAfterTheCurrent) {
+  Season s = MakeSeason(4);
+  testing::PlayUpTo(s, 5);
+  s.CurrentMatchday = 2;
+  ComputeTableStats(s);
+  for (int md = 0; md <= 2; ++md) {
+    // Recompute up to md alone: its final order is the position on md.
+    Season t = s;
+    t.CurrentMatchday = static_cast<uint8_t>(md);
+    ComputeTableStats(t);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.Position[t.TableOrder[Overall][r]][md], r) << "md " << md;
+  }
+  for (int team = 0; team < 4; ++team)
+    for (int md = 3; md < 6; ++md) EXPECT_EQ(s.Position[team][md], s.Position[team][2]);
+  // Games after the current matchday leave no letters.
+  for (int team = 0; team < 4; ++team) EXPECT_EQ(s.Outcome[3][team], 0);
+}
+
+TEST(TableComputation, RecentTableCoversTheSpanAndStopsAtTheFirstMatchday) {
+  // Every game of every matchday is a 1:0 home win, so the recent table's
+  // total goals count its matchdays: 2 games per matchday.
+  auto recentGoals = [](int current, int span) {
+    Season s = MakeSeason(4);
+    for (int md = 0; md < 6; ++md)
+      for (int g = 0; g < 2; ++g) SetResult(s, md, g, 1, 0);
+    s.CurrentMatchday = static_cast<uint8_t>(current);
+    s.RecentSpan = static_cast<uint8_t>(span);
+    ComputeTableStats(s);
+    int goals = 0;
+    for (const auto& t : s.Stats[Recent]) goals += t.GoalsFor;
+    return goals / 2;
+  };
+  const struct {
+    int current, span, matchdays;
+  } cases[] = {{3, 6, 4}, {3, 0, 4}, {5, 2, 2}, {5, 1, 1}, {0, 1, 1}, {4, 5, 5}};
+  for (const auto& c : cases)
+    EXPECT_EQ(recentGoals(c.current, c.span), c.matchdays) << "current " << c.current << " span " << c.span;
+}
+
+TEST(TableComputation, RecentTableIgnoresDeductionsAndHalfTimes) {
+  Season s = MakeSeason(4);
+  s.ThreePointRule = 255;
+  SetResult(s, 0, 0, 3, 0, 0, 2);
+  const int h = s.Fixture[0][0];
+  s.PointDeduction[h] = 2;
+  s.RecentSpan = 1;
+  ComputeTableStats(s);
+  ExpectRow(s.Stats[Recent][h], {3, 0, 3, 0}, "recent");
+  ExpectRow(s.Stats[Overall][h], {3, 0, 1, 2}, "overall");
+}
+
+TEST(TableComputation, TitlesAndHeadingCarryTheMatchdayAndSpan) {
+  Season s = MakeSeason(18);
+  s.CurrentMatchday = 8;
+  s.RecentSpan = 6;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.TableTitle[Overall], " Aktuelle Tabelle des  9. Spieltages");
+  EXPECT_EQ(s.TableTitle[Recent], "  Tabelle der letzten 6 Spieltage   ");
+  EXPECT_EQ(s.TableTitle[Recent].size(), 36u);
+  EXPECT_EQ(s.MatchdayHeading, "  9. Spieltag");
+  EXPECT_EQ(s.CurrentMatchdayNo, 9);
+  s.CurrentMatchday = 33;
+  s.RecentSpan = 12;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.TableTitle[Overall], " Aktuelle Tabelle des 34. Spieltages");
+  EXPECT_EQ(s.TableTitle[Recent], "  Tabelle der letzten 12 Spieltage  ");
+}
+
+TEST(TableComputation, CurrentMatchdayBeyondTheSeasonIsClampedAndEmptySeasonIsLeftAlone) {
+  Season s = MakeSeason(4);
+  s.CurrentMatchday = 40;
+  ComputeTableStats(s);
+  EXPECT_EQ(s.CurrentMatchday, 5);
+  Season empty;
+  ComputeTableStats(empty);
+  EXPECT_EQ(empty.TeamCount, 0);
+}
+
+TEST(TableComputation, RecomputingStartsFromScratch) {
+  Season s = MakeSeason(6);
+  testing::PlayUpTo(s, 9);
+  ComputeTableStats(s);
+  const Season first = s;
+  ComputeTableStats(s);
+  for (int k = 0; k < TableKinds; ++k) {
+    EXPECT_EQ(s.TableOrder[k], first.TableOrder[k]);
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(s.Stats[k][t].PointsPlus, first.Stats[k][t].PointsPlus);
+  }
+  EXPECT_EQ(s.Position.cells, first.Position.cells);
+}
+
+}  // namespace
+}  // namespace kelvaro
