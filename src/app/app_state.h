@@ -46,6 +46,7 @@ struct AppState {
   std::string PopupKeys;  // hot keys of the lines of the last pop-up menu
   int RowHeight = 14;
   int FirstShownMd = 0;
+  int BlockRows = 12;  // lines per block of two matchdays in the matchday view
   int LeftKind = 0;
   bool TotalTableShown = false;
   int ListTop = 1;
