@@ -5,7 +5,7 @@
 namespace kelvaro::tool {
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {{"info", Info}, {"resave", Resave}};
+  static const std::vector<Command> commands = {{"info", Info}, {"resave", Resave}, {"table", Table}};
   return commands;
 }
 

@@ -11,7 +11,9 @@ namespace {
 const char* Usage =
     "Aufruf:\n"
     "  kelvaro-tool info DATEI\n"
-    "  kelvaro-tool resave DATEI NEUE-DATEI\n";
+    "  kelvaro-tool resave DATEI NEUE-DATEI\n"
+    "  kelvaro-tool table DATEI [--matchday N] [--recent N] [--format ascii|html|total-ascii|total-html]\n"
+    "                     [--out DATEI]\n";
 
 }  // namespace
 

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "league/files.h"
+#include "league/season_file.h"
+#include "support/season_fixture.h"
+#include "tables/table_computation.h"
+#include "tables/table_export.h"
+
+namespace kelvaro {
+namespace {
+
+struct TableRun {
+  int status = -1;
+  std::string out;  // standard output only
+  std::string err;
+};
+
+TableRun TableTool(const std::string& args) {
+  TableRun r;
+  const std::string errFile = testing::TempFolder() + "err.txt";
+  const std::string command = std::string(KELVARO_TOOL) + " table " + args + " 2>" + errFile;
+  FILE* p = popen(command.c_str(), "r");
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ReadWholeFile(errFile, r.err);
+  return r;
+}
+
+// A 6-team season played up to matchday 7 (0-based 6), stored at matchday 7,
+// with a deduction file beside it.
+struct Stored {
+  std::string folder = testing::TempFolder();
+  std::string path = folder + "RW_19_20.DAT";
+  Season season = testing::MakeSeason(6, "RW", "19_20");
+
+  Stored() {
+    testing::PlayUpTo(season, 6);
+    season.ThreePointRule = 255;
+    season.PointDeduction[2] = 4;
+    testing::WriteBytes(path, EncodeSeason(season));
+    std::string error;
+    WriteDeductionFile(folder, season, error);
+  }
+
+  // The file the program would write after loading it and computing with
+  // the given current matchday (0-based) and span.
+  std::string expected(TableExport which, int current, int span) const {
+    Season s;
+    LoadSeasonFile(path, folder, s);
+    s.CurrentMatchday = static_cast<uint8_t>(current);
+    DeriveMatchdayValues(s);
+    if (span >= 0) s.RecentSpan = static_cast<uint8_t>(span);
+    ComputeTableStats(s);
+    return ExportTables(s, which);
+  }
+};
+
+TEST(TableTool, WritesTheChosenExportLikeTheProgram) {
+  Stored f;
+  const struct {
+    std::string args;
+    TableExport which;
+    int current, span;
+  } cases[] = {
+      {"", TableExport::TablesAscii, 6, -1},
+      {"--format html", TableExport::TablesHtml, 6, -1},
+      {"--format total-ascii --matchday 3", TableExport::TotalAscii, 2, -1},
+      {"--format total-html --recent 0", TableExport::TotalHtml, 6, 0},
+      {"--matchday 10 --recent 9", TableExport::TablesAscii, 9, 9},
+  };
+  for (const auto& c : cases) {
+    const TableRun r = TableTool(f.path + " " + c.args);
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(r.out, f.expected(c.which, c.current, c.span)) << c.args;
+  }
+}
+
+TEST(TableTool, UsesTheDefaultSpanAndTheDeductionBesideTheFile) {
+  Stored f;
+  const TableRun r = TableTool(f.path);
+  // Matchday 7: the default span is 4; team 3 (index 2) pays its 4 points.
+  EXPECT_NE(r.out.find("Tabelle der letzten 4 Spieltage"), std::string::npos) << r.out;
+  Season plain = f.season;
+  plain.PointDeduction.assign(6, 0);
+  DeriveMatchdayValues(plain);
+  ComputeTableStats(plain);
+  EXPECT_NE(r.out, ExportTables(plain, TableExport::TablesAscii));
+}
+
+TEST(TableTool, WritesToAFileWhenAsked) {
+  Stored f;
+  const std::string out = f.folder + "TAB_RW.HTM";
+  const TableRun r = TableTool(f.path + " --format html --out " + out);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(out, bytes));
+  EXPECT_EQ(bytes, f.expected(TableExport::TablesHtml, 6, -1));
+}
+
+TEST(TableTool, BadInputEndsWithOneLineAndStatus1) {
+  Stored f;
+  Season noFixture = testing::MakeSeason(4);
+  noFixture.Fixture.fill(NoTeam);
+  testing::WriteBytes(f.folder + "1_19_20.DAT", EncodeSeason(noFixture));
+  testing::WriteBytes(f.folder + "junk.DAT", "no season");
+  const std::string cases[] = {
+      "",
+      f.folder + "missing.DAT",
+      f.folder + "junk.DAT",
+      f.folder + "1_19_20.DAT",
+      f.path + " --matchday 0",
+      f.path + " --matchday 11",
+      f.path + " --matchday x",
+      f.path + " --recent -1",
+      f.path + " --recent 11",
+      f.path + " --format pdf",
+      f.path + " --out",
+      f.path + " --colour red",
+      f.path + " " + f.path,
+      f.path + " --out " + f.folder + "no/such/folder/TAB.ASC",
+  };
+  for (const std::string& args : cases) {
+    const TableRun r = TableTool(args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.out, "") << args;
+    ASSERT_FALSE(r.err.empty()) << args;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << args << ": " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
