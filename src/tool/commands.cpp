@@ -5,7 +5,8 @@
 namespace kelvaro::tool {
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {{"info", Info}, {"resave", Resave}, {"table", Table}};
+  static const std::vector<Command> commands = {{"info", Info}, {"resave", Resave}, {"import", Import},
+                                                {"table", Table}};
   return commands;
 }
 

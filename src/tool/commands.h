@@ -18,6 +18,7 @@ int Fail(const std::string& message);
 
 int Info(const std::vector<std::string>& args);
 int Resave(const std::vector<std::string>& args);
+int Import(const std::vector<std::string>& args);
 int Table(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

@@ -12,6 +12,8 @@ const char* Usage =
     "Aufruf:\n"
     "  kelvaro-tool info DATEI\n"
     "  kelvaro-tool resave DATEI NEUE-DATEI\n"
+    "  kelvaro-tool import DATEI.txt --league CODE [--season yy_yy] [--out ORDNER]\n"
+    "                      [--awarded score|code] [--aliases NAMENSTABELLE]\n"
     "  kelvaro-tool table DATEI [--matchday N] [--recent N] [--format ascii|html|total-ascii|total-html]\n"
     "                     [--out DATEI]\n";
 

@@ -1,0 +1,87 @@
+#include "league/club_aliases.h"
+
+#include <algorithm>
+
+#include "league/codepage.h"
+#include "league/files.h"
+
+namespace kelvaro {
+namespace {
+
+std::string Trim(const std::string& text) {
+  const size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return std::string();
+  const size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+// A name is stored in the DOS code page; a character it lacks would turn into "?".
+bool FitsDosCodePage(const std::string& utf8) {
+  const std::string dos = Utf8ToCp850(utf8);
+  return std::count(dos.begin(), dos.end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
+}
+
+}  // namespace
+
+std::string ClubAliases::lookup(const std::string& spelling) const {
+  const auto it = ShortName.find(spelling);
+  if (it != ShortName.end()) return it->second;
+  if (ShortNames.count(spelling) != 0) return spelling;
+  return std::string();
+}
+
+bool ParseClubAliases(const std::string& text, const std::string& fileName, ClubAliases& aliases,
+                      std::vector<std::string>& errors) {
+  const size_t errorsBefore = errors.size();
+  size_t pos = 0;
+  int lineNo = 0;
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    const std::string where = fileName + ":" + std::to_string(lineNo) + ": ";
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) {
+      errors.push_back(where + "Tabulator zwischen Schreibweise und Kurzname fehlt");
+      continue;
+    }
+    const std::string spelling = Trim(line.substr(0, tab));
+    const std::string shortName = Trim(line.substr(tab + 1));
+    if (spelling.empty() || shortName.empty() || shortName.find('\t') != std::string::npos) {
+      errors.push_back(where + "Zeile nicht lesbar");
+      continue;
+    }
+    if (!FitsDosCodePage(shortName)) {
+      errors.push_back(where + "der Kurzname \"" + shortName + "\" hat Zeichen au\xC3\x9F" "erhalb der DOS-Codepage");
+      continue;
+    }
+    if (Utf8ToCp850(shortName).size() > static_cast<size_t>(MaxShortNameLength)) {
+      errors.push_back(where + "der Kurzname \"" + shortName + "\" ist l\xC3\xA4nger als 15 Zeichen");
+      continue;
+    }
+    const auto known = aliases.ShortName.find(spelling);
+    if (known != aliases.ShortName.end() && known->second != shortName) {
+      errors.push_back(where + "\"" + spelling + "\" hat schon den Kurznamen \"" + known->second + "\"");
+      continue;
+    }
+    aliases.ShortName[spelling] = shortName;
+    aliases.ShortNames.insert(shortName);
+  }
+  return errors.size() == errorsBefore;
+}
+
+bool LoadClubAliases(const std::string& path, ClubAliases& aliases, std::vector<std::string>& errors) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    errors.push_back("Die Namenstabelle " + path + " l\xC3\xA4sst sich nicht lesen.");
+    return false;
+  }
+  return ParseClubAliases(text, path, aliases, errors);
+}
+
+}  // namespace kelvaro

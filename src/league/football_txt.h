@@ -1,0 +1,50 @@
+// The importer of season results in the football.txt text format: a title
+// line "= Deutsche Bundesliga 2019/20", matchday headers ("» Matchday 1",
+// "Matchday 1", "» 1. Round"), date lines ("Fri Aug/16 2019" or "[Fri Sep/18]")
+// and one game per line in either of two styles:
+//
+//   20.30  Bayern München   v Hertha BSC   2-2 (1-2)
+//   20.30  FC Bayern München   8-0 (3-0)  FC Schalke 04
+//
+// A game without a score (or with a lone "-" in the second style) is not
+// played yet; a trailing "[cancelled]" marks a game that never will be, and
+// "[awarded]" a game decided at the table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "league/club_aliases.h"
+#include "league/season.h"
+
+namespace kelvaro {
+
+// How a game decided at the table is stored: as the score it was given
+// (the official tables count it so), or as Awarded for the winner and 0 for
+// the loser, which the program shows as "X:0" and counts without goals.
+enum class AwardedGames { Score, Code };
+
+struct FootballTxtOptions {
+  AwardedGames Awarded = AwardedGames::Score;
+  const ClubAliases* Aliases = nullptr;  // none: every name is cut to 15 characters, with a warning
+  // The first calendar year of the season, for dates that name no year
+  // before any date did; 0 takes it from the title line.
+  int SeasonStartYear = 0;
+};
+
+struct FootballTxtReport {
+  std::vector<std::string> Errors;    // "file:line: text", German, UTF-8
+  std::vector<std::string> Warnings;  // the same form
+  std::string TitleSeason;            // "19_20" from the title line; empty when it names none
+};
+
+// Reads one season into `season`: the clubs numbered in the alphabetical
+// order of their stored names (a bye team "Spielfrei......" last when their
+// number is odd), fixtures, results and dates by matchday, CurrentMatchday
+// at the last matchday with a result, the three-point rule, no deductions
+// and the computed tables. LeagueCode, SeasonText and LeagueTitle are kept.
+// On any error `season` is left untouched and the result is false.
+bool ImportFootballTxt(const std::string& text, const std::string& fileName, const FootballTxtOptions& options,
+                       Season& season, FootballTxtReport& report);
+
+}  // namespace kelvaro
