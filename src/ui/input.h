@@ -36,6 +36,7 @@ struct InputEvent {
     Menu,           // code = menu item number
     DialogCommand,  // dialog = dialog number, code = control id
     Close,          // the main window's close box
+    MouseMove,      // x/y in canvas pixels; only while Ui::trackPointer is on
   };
 
   Kind kind = Kind::Close;
@@ -48,6 +49,7 @@ struct InputEvent {
   static InputEvent keyDown(int vk) { return {Kind::KeyDown, vk}; }
   static InputEvent mouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
   static InputEvent mouseUp(int button, int x, int y) { return {Kind::MouseUp, button, x, y}; }
+  static InputEvent mouseMove(int x, int y) { return {Kind::MouseMove, 0, x, y}; }
   static InputEvent wheel(int delta) { return {Kind::Wheel, delta}; }
   static InputEvent vscroll(int pos) { return {Kind::VScroll, pos}; }
   static InputEvent hscroll(int pos) { return {Kind::HScroll, pos}; }

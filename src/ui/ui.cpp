@@ -23,8 +23,40 @@ void Ui::scriptKeys(const std::string& typed) {
   for (char c : typed) script(InputEvent::character(static_cast<uint8_t>(c)));
 }
 
+void Ui::post(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::MouseMove) {
+    if (!m_trackPointer) return;
+    // Only the newest position matters.
+    if (!m_queue.empty() && m_queue.back().kind == InputEvent::Kind::MouseMove) {
+      m_queue.back() = event;
+      return;
+    }
+  }
+  m_queue.push_back(event);
+}
+
+void Ui::discardPending(InputEvent::Kind kind, int code) {
+  for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
+    if (it->kind == kind && it->code == code) {
+      m_queue.erase(it);
+      return;
+    }
+  }
+}
+
+void Ui::trackPointer(bool on) {
+  m_trackPointer = on;
+  if (!on)
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [](const InputEvent& e) { return e.kind == InputEvent::Kind::MouseMove; }),
+                  m_queue.end());
+}
+
 void Ui::track(const InputEvent& e) {
-  if (e.kind == InputEvent::Kind::MouseDown) {
+  if (e.kind == InputEvent::Kind::MouseMove) {
+    m_mouseX = e.x;
+    m_mouseY = e.y;
+  } else if (e.kind == InputEvent::Kind::MouseDown) {
     m_mouseButtons |= 1 << e.code;
     m_mouseX = e.x;
     m_mouseY = e.y;
@@ -103,6 +135,37 @@ void Ui::setTitle(const std::string& utf8) {
 void Ui::setMenuEnabled(bool enabled) {
   m_menuEnabled = enabled;
   if (m_host) m_host->setMenuEnabled(enabled);
+}
+
+void Ui::setMenu(const std::vector<std::string>& definition) {
+  m_menu = definition;
+  if (m_host) m_host->buildMenu(definition);
+  for (const auto& [item, on] : m_menuChecked) syncMenuItem(item);
+  for (const auto& [item, on] : m_menuItemEnabled) syncMenuItem(item);
+}
+
+void Ui::setMenuChecked(int item, bool on) {
+  m_menuChecked[item] = on;
+  syncMenuItem(item);
+}
+
+bool Ui::menuChecked(int item) const {
+  auto it = m_menuChecked.find(item);
+  return it != m_menuChecked.end() && it->second;
+}
+
+void Ui::setMenuItemEnabled(int item, bool on) {
+  m_menuItemEnabled[item] = on;
+  syncMenuItem(item);
+}
+
+bool Ui::menuItemEnabled(int item) const {
+  auto it = m_menuItemEnabled.find(item);
+  return it == m_menuItemEnabled.end() || it->second;
+}
+
+void Ui::syncMenuItem(int item) {
+  if (m_host) m_host->showMenuItem(item, menuChecked(item), menuItemEnabled(item));
 }
 
 void Ui::setBusy(bool busy) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class UiHost {
   virtual void setMenuEnabled(bool enabled) = 0;
   virtual void setBusy(bool busy) = 0;
   virtual QWidget* window() = 0;
+  // The menu bar from a menu definition list, and one item's check mark and
+  // enabled state. Windows without a menu bar ignore them.
+  virtual void buildMenu(const std::vector<std::string>& /*definition*/) {}
+  virtual void showMenuItem(int /*item*/, bool /*checked*/, bool /*enabled*/) {}
 };
 
 class Ui {
@@ -63,8 +68,17 @@ class Ui {
   bool scriptUsedUp() const { return m_scriptUsedUp; }
 
   InputEvent waitEvent();
-  void post(const InputEvent& event) { m_queue.push_back(event); }
+  void post(const InputEvent& event);
   bool pending() const { return !m_queue.empty(); }
+  // Drops the first queued event of this kind and code: one key press gives
+  // a key-down and a typed character, and a loop that acted on the one must
+  // not leave the other to the next loop.
+  void discardPending(InputEvent::Kind kind, int code);
+
+  // Pointer moves over the canvas arrive as MouseMove events only while a
+  // loop asks for them (the pop-up menu's highlight follows the pointer).
+  void trackPointer(bool on);
+  bool trackingPointer() const { return m_trackPointer; }
 
   // The window is to close: every wait delivers close until this is cleared.
   bool closing() const { return m_closing; }
@@ -84,6 +98,14 @@ class Ui {
   const std::string& title() const { return m_title; }
   void setMenuEnabled(bool enabled);
   bool menuEnabled() const { return m_menuEnabled; }
+  // The menu bar, built from a menu definition list (see ui/menu_bar.h);
+  // check marks and enabled items are kept here, so tests see them too.
+  void setMenu(const std::vector<std::string>& definition);
+  const std::vector<std::string>& menu() const { return m_menu; }
+  void setMenuChecked(int item, bool on);
+  bool menuChecked(int item) const;
+  void setMenuItemEnabled(int item, bool on);
+  bool menuItemEnabled(int item) const;  // items never disabled are enabled
   void setBusy(bool busy);
   QWidget* window() const;
 
@@ -110,6 +132,7 @@ class Ui {
 
   void track(const InputEvent& event);
   void syncScrollBars();
+  void syncMenuItem(int item);
 
   Canvas& m_canvas;
   Platform& m_platform;
@@ -124,6 +147,10 @@ class Ui {
   int m_mouseY = 0;
   std::string m_title = "Kelvaro";
   bool m_menuEnabled = true;
+  std::vector<std::string> m_menu;
+  std::map<int, bool> m_menuChecked;
+  std::map<int, bool> m_menuItemEnabled;
+  bool m_trackPointer = false;
   ScrollBar m_vertical;
   ScrollBar m_horizontal;
   std::vector<Dialog*> m_dialogs;

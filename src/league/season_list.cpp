@@ -1,0 +1,46 @@
+#include "league/season_list.h"
+
+#include "league/files.h"
+
+namespace kelvaro {
+namespace {
+
+std::string twoDigits(int yy) {
+  const int v = yy % 100;
+  return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+}
+
+bool isSecondDivision(const std::string& code) {
+  return !code.empty() && (code[0] == '2' || code[0] == 'S' || code[0] == 'N');
+}
+
+}  // namespace
+
+int FirstSeasonYear(const std::string& code) {
+  if (code.empty()) return 96;
+  switch (code[0]) {
+    case '1': return 63;
+    case '2':
+    case 'S':
+    case 'N': return 81;
+    case '3': return 108;
+    case 'R': return 94;
+    default: return 96;
+  }
+}
+
+SeasonList ListSeasons(std::string& leagueCode, const std::string& dataFolder, int currentYear) {
+  SeasonList list;
+  // The earlier two-group seasons of the 2. Bundesliga are listed under "2".
+  if (isSecondDivision(leagueCode)) leagueCode = "2";
+  const int last = currentYear - 1900;
+  for (int yy = FirstSeasonYear(leagueCode); yy <= last && list.count() < SeasonListCapacity; ++yy) {
+    std::string name = leagueCode + "_" + twoDigits(yy) + "_" + twoDigits(yy + 1) + ".DAT";
+    if (leagueCode == "2" && yy == 91) name[0] = 'N';
+    const std::string found = FindFileNoCase(dataFolder, name);
+    if (!found.empty()) list.names.push_back(FileNameOf(found));
+  }
+  return list;
+}
+
+}  // namespace kelvaro
