@@ -16,8 +16,11 @@ class Printer {
   explicit Printer(Ui& ui) : m_ui(ui) {}
 
   // PreparePrinter: the default printer, else the print dialog. False when
-  // the user cancelled it; the caller then prints nothing.
-  bool prepare();
+  // the user cancelled it; the document is then built but not sent, so a
+  // printed list that goes on regardless prints nothing. `allowDialog` false
+  // asks for the default printer without the selection dialog.
+  bool prepare(bool allowDialog = true);
+  // Opens the document (preparing the printer first when nobody did).
   void startDocument(const std::string& name);
   void setFont(const std::string& face, int points);
   int pageWidth() const { return m_job.page.width; }
@@ -28,13 +31,18 @@ class Printer {
   void picture(int x, int y, int width, int height, const QImage& image);
   void newPage();
   // Sends the document. A printer fault is told in an alert; the program goes on.
+  // False when nothing was printed.
   bool endDocument();
 
   const PrintJob& job() const { return m_job; }
 
  private:
+  PrintPage& page();
+
   Ui& m_ui;
   PrintJob m_job;
+  bool m_prepared = false;
+  bool m_cancelled = false;
 };
 
 // "<question>?" with "_JA|_NEIN", no button preselected, centred; true only for JA.
@@ -42,7 +50,8 @@ bool PrintConfirm(Ui& ui, const std::string& questionDos);
 
 // PrintConfirm("Bildschirm ausdrucken"), then ScreenPrint on JA.
 void ScreenPrintCommand(Ui& ui);
-// The canvas across the full page width and half the page height.
+// The canvas across the full page width and half the page height, on the
+// default printer.
 void ScreenPrint(Ui& ui);
 
 }  // namespace kelvaro

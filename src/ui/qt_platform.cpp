@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
@@ -28,6 +29,8 @@ std::string fileDialog(QWidget* parent, bool save, const std::string& title, con
   QString mask = q(filter);
   dialog.setNameFilter(mask + " (" + mask + " " + mask.toLower() + ")");
   dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+  // A name typed without an ending gets the filter's (1_19_20 -> 1_19_20.DAT).
+  if (save && mask.startsWith(QStringLiteral("*."))) dialog.setDefaultSuffix(mask.mid(2));
   if (!proposedName.empty()) dialog.selectFile(q(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
   return dialog.selectedFiles().first().toStdString();
@@ -82,17 +85,19 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
   return QProcess::startDetached(q(program), list);
 }
 
-bool QtPlatform::preparePrinter(PageSize& page, bool allowDialog) {
+bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) {
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   } else {
-    // No printer on the desktop: the print dialog, which also offers a PDF file.
+    // No printer on the desktop: the print dialog, which also offers a PDF
+    // file. The screen print, which would go to the default printer without
+    // asking, asks here too: there is nowhere else to print to.
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(QStringLiteral("kelvaro.pdf"));
-    if (!allowDialog) return true;
+    m_printer->setOutputFileName(QDir::home().filePath(QStringLiteral("Kelvaro.pdf")));
     QPrintDialog dialog(m_printer.get(), m_parent);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted) {
       m_printer.reset();
       return false;
@@ -118,7 +123,9 @@ bool QtPlatform::printDocument(const PrintJob& job, std::string& error) {
 bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) {
   QPainter p;
   if (!p.begin(&printer)) {
-    error = "Der Drucker konnte nicht ge\xc3\xb6" "ffnet werden.";
+    error = printer.outputFormat() == QPrinter::PdfFormat
+                ? "Die Datei " + printer.outputFileName().toStdString() + " konnte nicht geschrieben werden."
+                : std::string("Der Drucker konnte nicht ge\xc3\xb6" "ffnet werden.");
     return false;
   }
   QFont font(q(job.fontFace));
@@ -147,7 +154,7 @@ bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) 
       }
     }
   }
-  if (!p.end()) {
+  if (!p.end() || printer.printerState() == QPrinter::Error) {
     error = "Der Druckauftrag konnte nicht abgeschlossen werden.";
     return false;
   }
