@@ -188,52 +188,31 @@ void SortTable(Season& s, int kind) {
   const int teams = s.TeamCount;
   const auto& stats = s.Stats[kind];
   auto& order = s.TableOrder[kind];
-  order.assign(teams, 0);
+  order.resize(teams);
   if (static_cast<int>(stats.size()) < teams) return;
 
-  // Selection: most points first; on equal points the scan keeps the later
-  // (higher) team index because it takes ">=".
-  std::vector<bool> taken(teams, false);
-  for (int r = 0; r < teams; ++r) {
-    int best = -1;
-    int bestPoints = -1;
-    for (int t = 0; t < teams; ++t) {
-      if (taken[t]) continue;
-      if (stats[t].PointsPlus >= bestPoints) {
-        best = t;
-        bestPoints = stats[t].PointsPlus;
-      }
-    }
-    order[r] = static_cast<uint8_t>(best);
-    taken[best] = true;
+  // The ranking: most points first; then, under the two-point rule only,
+  // fewer minus points; then the greater goal difference; then more goals
+  // scored. Teams equal in all of these keep the order of the selection by
+  // points, which takes the higher team index first. One number per team
+  // holds the whole key, larger is better, and a stable insertion sort from
+  // the descending team order gives exactly that ranking.
+  const bool twoPoints = !s.threePoints();
+  int64_t key[MaxTeams];
+  for (int t = 0; t < teams; ++t) {
+    const TableStats& x = stats[t];
+    const int difference = static_cast<int16_t>(x.GoalsFor - x.GoalsAgainst);
+    key[t] = (static_cast<int64_t>(x.PointsPlus) << 40) | (static_cast<int64_t>(twoPoints ? 255 - x.PointsMinus : 0) << 32) |
+             (static_cast<int64_t>(difference + 32768) << 8) | x.GoalsFor;
   }
-
-  // Tie-break passes over neighbouring ranks with equal points: under the
-  // two-point rule fewer minus points first, then goal difference, then goals
-  // scored; under the three-point rule minus points play no part.
-  const bool threePoints = s.threePoints();
-  auto difference = [&](int t) { return static_cast<int16_t>(stats[t].GoalsFor - stats[t].GoalsAgainst); };
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (int r = 0; r + 1 < teams; ++r) {
-      const TableStats& u = stats[order[r]];
-      const TableStats& b = stats[order[r + 1]];
-      if (u.PointsPlus != b.PointsPlus) continue;
-      const int du = difference(order[r]);
-      const int db = difference(order[r + 1]);
-      bool lowerFirst = false;
-      if (!threePoints && b.PointsMinus != u.PointsMinus)
-        lowerFirst = b.PointsMinus < u.PointsMinus;
-      else if (db != du)
-        lowerFirst = db > du;
-      else
-        lowerFirst = b.GoalsFor > u.GoalsFor;
-      if (lowerFirst) {
-        std::swap(order[r], order[r + 1]);
-        swapped = true;
-      }
+  for (int r = 0; r < teams; ++r) {
+    const int team = teams - 1 - r;
+    int i = r;
+    while (i > 0 && key[order[i - 1]] < key[team]) {
+      order[i] = order[i - 1];
+      --i;
     }
+    order[i] = static_cast<uint8_t>(team);
   }
 }
 

@@ -124,6 +124,63 @@ TEST(TableComputation, SortRanksByPointsThenTheRuleOfThePointsSystem) {
   }
 }
 
+// The ranking rule as the league applies it, step by step: selection by
+// points (ties: the later team), then neighbour swaps until none is left.
+std::vector<int> SelectionThenSwaps(const Season& s, int kind) {
+  const int n = s.TeamCount;
+  const auto& st = s.Stats[kind];
+  std::vector<int> order;
+  std::vector<bool> taken(n, false);
+  for (int r = 0; r < n; ++r) {
+    int best = -1;
+    for (int t = 0; t < n; ++t)
+      if (!taken[t] && (best < 0 || st[t].PointsPlus >= st[best].PointsPlus)) best = t;
+    order.push_back(best);
+    taken[best] = true;
+  }
+  auto diff = [&](int t) { return st[t].GoalsFor - st[t].GoalsAgainst; };
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int r = 0; r + 1 < n; ++r) {
+      const int u = order[r], b = order[r + 1];
+      if (st[u].PointsPlus != st[b].PointsPlus) continue;
+      bool swap;
+      if (!s.threePoints())
+        swap = st[b].PointsMinus < st[u].PointsMinus ||
+               (st[b].PointsMinus == st[u].PointsMinus &&
+                (diff(b) > diff(u) || (diff(b) == diff(u) && st[b].GoalsFor > st[u].GoalsFor)));
+      else
+        swap = diff(b) > diff(u) || (diff(b) == diff(u) && st[b].GoalsFor > st[u].GoalsFor);
+      if (swap) {
+        std::swap(order[r], order[r + 1]);
+        swapped = true;
+      }
+    }
+  }
+  return order;
+}
+
+TEST(TableComputation, SortAgreesWithSelectionAndNeighbourSwapsOnManyTables) {
+  unsigned seed = 12345;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % range);
+  };
+  for (int round = 0; round < 400; ++round) {
+    const int teams = 2 + 2 * next(10);
+    Season s = MakeSeason(teams);
+    s.ThreePointRule = round % 2 ? 255 : 0;
+    // Narrow ranges make many ties.
+    for (int t = 0; t < teams; ++t)
+      s.Stats[Overall][t] = TableStats{static_cast<uint8_t>(next(4)), static_cast<uint8_t>(next(4)),
+                                       static_cast<uint8_t>(next(3)), static_cast<uint8_t>(next(3))};
+    SortTable(s, Overall);
+    EXPECT_EQ(std::vector<int>(s.TableOrder[Overall].begin(), s.TableOrder[Overall].end()),
+              SelectionThenSwaps(s, Overall))
+        << "round " << round;
+  }
+}
+
 TEST(TableComputation, DeductionIsTakenAsPointsComeAndCarriesOver) {
   Season s = MakeSeason(4);
   s.ThreePointRule = 255;
