@@ -1,0 +1,117 @@
+#include "tables/views/deduction_dialog.h"
+
+#include <QFont>
+#include <vector>
+
+#include "league/codepage.h"
+#include "league/files.h"
+#include "league/season_file.h"
+#include "tables/deduction_entry.h"
+#include "ui/alert_box.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string Title = "Einstellung der Punktabz\xfcge:";  // Windows-1252
+const std::string SaveQuestion = "Strafpunkte abspeichern?";
+const std::string OutOfRange = "Punktabzug muss eine Zahl von 0 bis 255 sein.";
+
+using namespace DeductionControl;
+
+class DeductionDialog {
+ public:
+  DeductionDialog(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_season(state.season) {}
+
+  void run() {
+    const int teams = m_season.TeamCount;
+    const int height = 13 * (teams - 1) + 90;
+    Dialog d(m_ui, DeductionDialogNo, Title, 190, 20, 414, height);
+    QFont courier("Courier");
+    courier.setStyleHint(QFont::TypeWriter);
+    d.setFont(courier);
+    m_dialog = &d;
+    d.bar(Bar, 200, 4, 2, 13 * (teams - 1) + 14);
+    int lastRowY = 6;
+    for (int t = 0; t < teams; ++t) {
+      const int y = 26 * (t / 2) + 6;
+      const bool rightColumn = t % 2 == 1;
+      d.label(d.anonymousId(), rightColumn ? 218 : 12, y + 2, 142, 22, DosToAnsi(m_season.TeamName[t]));
+      d.edit(Field + t, rightColumn ? 366 : 160, y, 20, 22, std::to_string(m_season.PointDeduction[t]));
+      lastRowY = y;
+    }
+    const int buttonsY = lastRowY + 34;
+    d.button(Ok, 10, buttonsY, 120, 24, "&OK");
+    d.button(Save, 142, buttonsY, 120, 24, "&Sichern");
+    d.button(Cancel, 274, buttonsY, 120, 24, "&Abbruch");
+    d.show();
+    if (teams > 0) d.focus(Field);
+
+    m_done = false;
+    while (!m_done) handle(m_ui.waitEvent());
+    m_dialog = nullptr;
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Close) {
+      m_done = true;
+      return;
+    }
+    if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != DeductionDialogNo) return;
+    switch (e.code) {
+      case Ok:
+        if (takeFields()) m_done = true;
+        break;
+      case Save:
+        if (StandardAlert(m_ui, MessageIcon::Question, SaveQuestion, 1, "&JA|&NEIN") == 1 && takeFields()) save();
+        break;
+      case Cancel:
+      case Dialog::CloseBox:
+        m_done = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // All fields or none: a field out of range is shown and focused, and the
+  // deductions stay as they were.
+  bool takeFields() {
+    std::vector<uint8_t> values(m_season.TeamCount, 0);
+    for (int t = 0; t < m_season.TeamCount; ++t) {
+      if (!ReadDeductionEntry(m_dialog->text(Field + t), values[t])) {
+        StandardAlert(m_ui, MessageIcon::Warning, OutOfRange, 1, "&OK");
+        m_dialog->focus(Field + t);
+        return false;
+      }
+    }
+    m_season.PointDeduction = values;
+    return true;
+  }
+
+  void save() {
+    std::string error;
+    if (!WriteDeductionFile(m_state.DataFolder, m_season, error)) {
+      const std::string name = DeductionFileName(m_season.LeagueCode, m_season.SeasonText);
+      StandardAlert(m_ui, MessageIcon::Warning,
+                    "Die Datei " + m_state.DataFolder + name + " konnte nicht gespeichert werden.\n" + error, 1,
+                    "&OK");
+    }
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  Season& m_season;
+  Dialog* m_dialog = nullptr;
+  bool m_done = false;
+};
+
+}  // namespace
+
+void EditPointDeductions(AppState& state, Ui& ui) {
+  if (state.season.TeamCount == 0) return;
+  DeductionDialog(state, ui).run();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,26 @@
+#include "tables/views/table_export_command.h"
+
+#include "league/codepage.h"
+#include "league/files.h"
+#include "ui/alert_box.h"
+
+namespace kelvaro {
+
+void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
+  const Season& s = state.season;
+  if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
+  const std::string path = ui.platform().saveFileDialog(Cp1252ToUtf8(ExportDialogTitle(which)), state.ProgramFolder,
+                                                        ExportMask(which), ExportDefaultName(which, s.LeagueCode));
+  if (path.empty()) return;
+  std::string error;
+  if (!WriteFileAtomic(path, ExportTables(s, which, state.Printer7Bit), error)) {
+    StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht geschrieben werden.\n" + error, 1,
+                  "&OK");
+    return;
+  }
+  if (IsAsciiExport(which) && !ui.platform().openTextFile(path))
+    StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht im Texteditor ge\xc3\xb6" "ffnet werden.",
+                  1, "&OK");
+}
+
+}  // namespace kelvaro

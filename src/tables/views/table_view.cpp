@@ -1,0 +1,231 @@
+#include "tables/views/table_view.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/shell.h"
+#include "tables/table_export.h"
+#include "tables/views/table_export_command.h"
+#include "tables/views/table_printing.h"
+#include "ui/printing.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string TotalHeader =
+    "Pl\x84tze Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte ";
+const std::string TotalTitle = "Gesamt-Tabelle f\x81r den";
+const std::string HomeAwayHeading = "zu Hause            ausw\x84rts";
+
+}  // namespace
+
+int TableRowHeight(int teams) {
+  if (teams == 12) return 21;
+  if (teams >= 14 && teams <= 18) return 17;
+  if (teams == 20) return 15;
+  return 13;
+}
+
+void OpenTableView(AppState& state, Ui& ui) {
+  if (state.season.TeamCount == 0 || state.season.MatchdayCount == 0) return;
+  TableView(state, ui).run();
+}
+
+void TableView::run() {
+  m_ui.canvas().clearToWhite();
+  m_state.TableViewOn = true;
+  m_state.TotalTableShown = false;
+  m_state.RowHeight = TableRowHeight(m_state.season.TeamCount);
+  m_ui.showVertical(0, 3, 1, 1, 0);
+  m_ui.canvas().selectFont(8);
+  m_state.LeftKind = 0;
+  m_state.LeaveView = false;
+  drawTablePage();
+  while (!m_state.LeaveView) handle(m_ui.waitEvent());
+  m_ui.hideScrollBars();
+  m_state.TableViewOn = false;
+  m_state.TotalTableShown = false;
+}
+
+void TableView::handle(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Close: m_state.LeaveView = true; break;
+    case InputEvent::Kind::Char: key(e.code); break;
+    case InputEvent::Kind::KeyDown: navigationKey(e.code); break;
+    case InputEvent::Kind::Wheel: wheel(e.code); break;
+    case InputEvent::Kind::VScroll: scroll(e.code); break;
+    case InputEvent::Kind::MouseDown:
+      if (e.code == 2) m_state.LeaveView = true;
+      break;
+    default: break;
+  }
+  if (m_state.Quit) m_state.LeaveView = true;
+}
+
+void TableView::drawTablePage() {
+  const Season& s = m_state.season;
+  Canvas& c = m_ui.canvas();
+  const int k = m_state.LeftKind;
+  m_ui.setVerticalPosition(k / 2);
+  if (m_state.TotalTableShown) {
+    c.clearToWhite();
+    m_state.TotalTableShown = false;
+  }
+  c.selectFont(8);
+  c.setTextColour(0);
+  c.setBackground(15);
+  c.setOpaque(true);
+  c.text(68, 399, TableKeysLine);
+  c.text(208, 6, "Tabellen der " + s.LeagueTitle);
+  c.text(4, 33, s.TableTitle[k] + std::string(14, ' ') + s.TableTitle[k + 1]);
+  if (k == 0)
+    c.text(12, 55, HeaderPlaces + std::string(10, ' ') + HeaderPlain);
+  else
+    c.text(12, 55, HeaderPlain + std::string(15, ' ') + HeaderPlain);
+  // Page 0's left rows are longer (previous place); the other pages wipe
+  // the rest of its underline.
+  if (k == 0) {
+    c.line(8, 69, 346, 69, 0);
+  } else {
+    c.line(8, 69, 306, 69, 0);
+    c.line(307, 69, 346, 69, 15);
+  }
+  c.line(413, 69, 713, 69, 0);
+  ClearTieCarries(m_tieCarry);
+  for (int p = 0; p < s.TeamCount; ++p) {
+    const int y = rowY(p);
+    // Blanks over the tail of a longer row of page 0 (two-point rule with
+    // two-digit minus points reaches x = 348).
+    c.text(300, y, std::string(6, ' '));
+    drawRow(k, p, 4, y);
+    drawRow(k + 1, p, 412, y);
+  }
+  m_ui.refresh();
+}
+
+void TableView::drawRow(int kind, int p, int x, int y) {
+  m_ui.canvas().text(x, y, ScreenRow(m_state.season, kind, p, m_tieCarry[kind]));
+}
+
+void TableView::showTotalTable() {
+  const Season& s = m_state.season;
+  Canvas& c = m_ui.canvas();
+  m_ui.setVerticalPosition(3);
+  c.clearToWhite();
+  c.selectFont(8);
+  c.setTextColour(0);
+  c.setBackground(15);
+  c.setOpaque(true);
+  c.text(208, 6, "Tabellen der " + s.LeagueTitle);
+  c.text(457, 25, "Bilanz");
+  c.text(12, 33, TotalTitle + s.MatchdayHeading);
+  c.text(411, 40, HomeAwayHeading);
+  c.text(12, 55, TotalHeader);
+  c.text(68, 399, TableKeysLine);
+  m_state.TotalTableShown = true;
+  c.line(8, 69, 676, 69, 0);
+  ClearTieCarries(m_tieCarry);
+  for (int p = 0; p < s.TeamCount; ++p) drawRow(Overall, p, 4, rowY(p));
+  for (int p = 0; p < s.TeamCount; ++p) {
+    const auto balance = TotalBalanceTexts(s, p);
+    c.text(347, rowY(p), balance[0]);
+    c.text(421, rowY(p), balance[1]);
+    c.text(580, rowY(p), balance[2]);
+  }
+  m_state.LeftKind = 6;
+  m_ui.refresh();
+}
+
+// Pages 0 to 3; the Gesamt-Tabelle is drawn anew only when it is not shown.
+void TableView::showPage(int page) {
+  m_state.LeftKind = 2 * page;
+  if (m_state.LeftKind < 6)
+    drawTablePage();
+  else if (!m_state.TotalTableShown)
+    showTotalTable();
+}
+
+void TableView::key(int character) {
+  const int c = std::toupper(character & 0xFF);
+  switch (c) {
+    case 27:
+    case 'X':
+      m_state.LeaveView = true;
+      break;
+    case '+':
+      if (m_state.LeftKind < 6) m_state.LeftKind += 2;
+      if (m_state.LeftKind == 6) {
+        if (!m_state.TotalTableShown) showTotalTable();
+      } else {
+        drawTablePage();
+      }
+      break;
+    case '-':
+      if (m_state.LeftKind > 1) m_state.LeftKind -= 2;
+      drawTablePage();
+      break;
+    case ' ':
+    case '0':
+    case '4':
+      if (!m_state.TotalTableShown) showTotalTable();
+      break;
+    case '1':
+    case '2':
+    case '3':
+      m_state.LeftKind = 2 * (c - '1');
+      drawTablePage();
+      break;
+    case 'D':
+      if (m_state.TotalTableShown)
+        PrintTotalTable(m_state, m_ui);
+      else if (PrintConfirm(m_ui, "Tabellen ausdrucken"))
+        PrintTables(m_state, m_ui);
+      break;
+    case 'A':
+      ExportTableFile(m_state, m_ui, m_state.TotalTableShown ? TableExport::TotalAscii : TableExport::TablesAscii);
+      break;
+    case 'H':
+      ExportTableFile(m_state, m_ui, m_state.TotalTableShown ? TableExport::TotalHtml : TableExport::TablesHtml);
+      break;
+    case 'S':
+      m_ui.setBusy(true);
+      SaveSeason(m_state, m_ui);
+      m_ui.setBusy(false);
+      break;
+    case 'L':
+      // The page stays as drawn; the next page change shows the season read.
+      m_ui.setBusy(true);
+      LoadSeason(m_state, m_ui, m_state.SeasonFilePath);
+      m_ui.setBusy(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TableView::navigationKey(int vk) {
+  int page = m_state.LeftKind / 2;
+  switch (vk) {
+    case Key::PageUp:
+    case Key::Left:
+    case Key::Up: page = std::max(page - 1, 0); break;
+    case Key::PageDown:
+    case Key::Right:
+    case Key::Down: page = std::min(page + 1, 3); break;
+    case Key::Home: page = 0; break;
+    case Key::End: page = 3; break;
+    default: return;
+  }
+  showPage(page);
+}
+
+void TableView::wheel(int delta) {
+  if (delta > 0)
+    showPage(std::max(m_state.LeftKind - 2, 0) / 2);
+  else if (delta < 0)
+    showPage(std::min(m_state.LeftKind + 2, 6) / 2);
+}
+
+void TableView::scroll(int position) { showPage(std::clamp(position, 0, 3)); }
+
+}  // namespace kelvaro

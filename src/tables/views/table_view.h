@@ -1,0 +1,52 @@
+// The table view: four pages, three with two tables side by side (overall
+// and recent, home and away, first and second half) and the Gesamt-Tabelle
+// with every team's home and away balance. Keys, navigation keys, wheel and
+// scroll bar turn the pages; "D" prints, "A" and "H" export, "S" saves,
+// "L" reloads, ESC, "X" and the right mouse button leave.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+#include "tables/table_rows.h"
+#include "ui/ui.h"
+
+namespace kelvaro {
+
+inline const std::string TableKeysLine = "Tasten mit Funktionen: +  -  SPACE  1  2  3  D  S  L  A  H  ESC";
+
+// The row distance of the table pages for a league of `teams` teams.
+int TableRowHeight(int teams);
+
+// Runs the view until the user leaves it. An empty season shows nothing.
+void OpenTableView(AppState& state, Ui& ui);
+
+class TableView {
+ public:
+  TableView(AppState& state, Ui& ui) : m_state(state), m_ui(ui) {}
+
+  void run();
+
+  // The two-table page of LeftKind (0, 2 or 4), drawn over the page before
+  // (cleared only when it replaces the Gesamt-Tabelle).
+  void drawTablePage();
+  // The Gesamt-Tabelle page.
+  void showTotalTable();
+
+  void key(int character);
+  void navigationKey(int vk);
+  void wheel(int delta);
+  void scroll(int position);
+
+ private:
+  void handle(const InputEvent& e);
+  void showPage(int page);
+  void drawRow(int kind, int p, int x, int y);
+  int rowY(int p) const { return m_state.RowHeight + 58 + p * m_state.RowHeight; }
+
+  AppState& m_state;
+  Ui& m_ui;
+  TieCarries m_tieCarry;
+};
+
+}  // namespace kelvaro
