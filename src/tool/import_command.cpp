@@ -101,7 +101,8 @@ int Import(const std::vector<std::string>& args) {
     }
   }
   if (input.empty() || league.empty()) return Fail("import erwartet eine Datei und --league CODE.");
-  if (!IsLeagueCode(league)) return Fail("Der Ligak\xC3\xBCrzel " + league + " ist ung\xC3\xBCltig (nur Buchstaben und Ziffern).");
+  if (!IsLeagueCode(league))
+    return Fail("Das Ligak\xC3\xBCrzel " + league + " ist ung\xC3\xBCltig (nur Buchstaben und Ziffern).");
   league = Upper(league);
   if (!season.empty() && SeasonTextOf(season).empty())
     return Fail("--season erwartet die Form yy_yy, z. B. 19_20.");
@@ -109,7 +110,8 @@ int Import(const std::vector<std::string>& args) {
   if (awarded != "score" && awarded != "code") return Fail("--awarded erwartet score oder code.");
 
   if (aliasPath.empty()) aliasPath = DefaultAliasPath();
-  if (aliasPath.empty()) return Fail("Die Namenstabelle data/aliases.txt ist nicht zu finden; bitte --aliases angeben.");
+  if (aliasPath.empty())
+    return Fail("Die Namenstabelle data/aliases.txt ist nicht zu finden; bitte --aliases angeben.");
   ClubAliases aliases;
   std::vector<std::string> errors;
   if (!LoadClubAliases(aliasPath, aliases, errors)) return FailAll(errors);

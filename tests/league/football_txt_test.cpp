@@ -1,0 +1,342 @@
+#include "league/football_txt.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "league/codepage.h"
+#include "league/files.h"
+#include "league/season_file.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string Aliases =
+    "# test table\n"
+    "Bor. M\xC3\xB6nchengladbach\tM\xC3\xB6nchengladbach\n"
+    "Borussia M\xC3\xB6nchengladbach\tM\xC3\xB6nchengladbach\n"
+    "1. FC K\xC3\xB6ln\t1. FC K\xC3\xB6ln\n"
+    "Hamburger SV\tHamburger SV\n"
+    "Hamburger SV II\tHamburger SV II\n";
+
+struct Imported {
+  bool ok = false;
+  Season season;
+  FootballTxtReport report;
+
+  std::string errors() const {
+    std::string all;
+    for (const std::string& e : report.Errors) all += e + "\n";
+    return all;
+  }
+};
+
+Imported Import(const std::string& text, AwardedGames awarded = AwardedGames::Score, bool withAliases = true) {
+  static ClubAliases aliases = [] {
+    ClubAliases a;
+    std::vector<std::string> errors;
+    ParseClubAliases(Aliases, "aliases.txt", a, errors);
+    return a;
+  }();
+  FootballTxtOptions options;
+  options.Awarded = awarded;
+  options.Aliases = withAliases ? &aliases : nullptr;
+  Imported r;
+  r.season.TeamCount = 0;
+  r.ok = ImportFootballTxt(text, "test.txt", options, r.season, r.report);
+  return r;
+}
+
+// The same games in the two line styles; the second style spells the club
+// from Mönchengladbach differently, lists no years and repeats matchday 1
+// for a game played later.
+const std::string FirstStyle =
+    "= Deutsche Testliga 2019/20\n"
+    "\n"
+    "# Teams      4\n"
+    "\xC2\xBB Matchday 1\n"
+    "  Fri Aug/16 2019\n"
+    "    20.30  Hamburger SV            v 1. FC K\xC3\xB6ln               2-1 (1-0)\n"
+    "\n"
+    "\xC2\xBB Matchday 2\n"
+    "  Sat Jan/18 2020\n"
+    "    15.30  1. FC K\xC3\xB6ln              v Bor. M\xC3\xB6nchengladbach     1-1\n"
+    "           Hamburger SV II         v Hamburger SV\n"
+    "\n"
+    "\xC2\xBB Matchday 1\n"
+    "  Wed Feb/5\n"
+    "    18.30  Bor. M\xC3\xB6nchengladbach    v Hamburger SV II          0-0\n";
+
+const std::string SecondStyle =
+    "= Deutsche Testliga 2019/20\r\n"
+    "Matchday 1\r\n"
+    "[Fri Aug/16]\r\n"
+    "  20.30  Hamburger SV             2-1 (1-0)  1. FC K\xC3\xB6ln\r\n"
+    "Matchday 2\r\n"
+    "[Sat Jan/18]\r\n"
+    "  15.30  1. FC K\xC3\xB6ln               1-1  Borussia M\xC3\xB6nchengladbach\r\n"
+    "         Hamburger SV II          -  Hamburger SV\r\n"
+    "Matchday 1\r\n"
+    "[Wed Feb/5]\r\n"
+    "  18.30  Borussia M\xC3\xB6nchengladbach  0-0  Hamburger SV II\r\n";
+
+TEST(FootballTxt, BothLineStylesGiveTheSameSeason) {
+  const Imported first = Import(FirstStyle);
+  const Imported second = Import(SecondStyle);
+  ASSERT_TRUE(first.ok) << first.errors();
+  ASSERT_TRUE(second.ok) << second.errors();
+  EXPECT_TRUE(first.report.Warnings.empty());
+  EXPECT_EQ(EncodeSeason(first.season), EncodeSeason(second.season));
+  EXPECT_EQ(first.report.TitleSeason, "19_20");
+
+  const Season& s = first.season;
+  ASSERT_EQ(s.TeamCount, 4);
+  EXPECT_EQ(s.MatchdayCount, 6);
+  const std::vector<std::string> names = {"1. FC K\x94ln.....", "Hamburger SV...", "Hamburger SV II",
+                                          "M\x94nchengladbach"};
+  EXPECT_EQ(s.TeamName, names);
+  enum { Koeln, Hsv, Hsv2, Gladbach };
+  // Matchday 1 keeps the game listed later, after its first game.
+  const uint8_t fixtures[2][4] = {{Hsv, Koeln, Gladbach, Hsv2}, {Koeln, Gladbach, Hsv2, Hsv}};
+  for (int md = 0; md < 2; ++md)
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(s.Fixture[md][slot], fixtures[md][slot]) << md << "/" << slot;
+  EXPECT_EQ(s.Fixture[2][0], NoTeam);
+
+  EXPECT_EQ(s.Goals[0][Hsv], 2);
+  EXPECT_EQ(s.Goals[0][Koeln], 1);
+  EXPECT_EQ(s.HalfTimeGoals[0][Hsv], 1);
+  EXPECT_EQ(s.HalfTimeGoals[0][Koeln], 0);
+  EXPECT_EQ(s.HalfTimeGoals[0][Gladbach], 0) << "0-0 without half time is 0:0 at half time";
+  EXPECT_EQ(s.HalfTimeGoals[1][Koeln], NotPlayed) << "1-1 without half time leaves it unknown";
+  EXPECT_EQ(s.Goals[1][Hsv2], NotPlayed);
+  EXPECT_EQ(s.Goals[1][Hsv], NotPlayed);
+
+  EXPECT_EQ(s.MatchdayDate[0], "16.08.2019") << "the date of the first game listed";
+  EXPECT_EQ(s.MatchdayDate[1], "18.01.2020");
+  EXPECT_EQ(s.MatchdayDate[2], DefaultMatchdayDate);
+  EXPECT_EQ(s.CurrentMatchday, 1);
+  EXPECT_EQ(s.CurrentMatchdayNo, 2);
+  EXPECT_TRUE(s.threePoints());
+  EXPECT_EQ(s.RecentSpan, 1);
+  EXPECT_EQ(s.PointDeduction, std::vector<uint8_t>(4, 0));
+  // The tables are computed: Hamburg won, Köln and Gladbach drew once each.
+  EXPECT_EQ(s.TableOrder[Overall][0], Hsv);
+  EXPECT_EQ(s.Stats[Overall][Hsv].PointsPlus, 3);
+  EXPECT_EQ(s.Stats[Overall][Gladbach].PointsPlus, 2);
+  EXPECT_EQ(s.Stats[Overall][Koeln].GoalsFor, 2);
+  EXPECT_EQ(s.Outcome[0][Hsv], 's');
+}
+
+TEST(FootballTxt, EveryKindOfResultLine) {
+  struct Case {
+    const char* line;
+    AwardedGames awarded;
+    int home, away, halfHome, halfAway;
+  };
+  const int x = NotPlayed;
+  const int A = Awarded;
+  const Case cases[] = {
+      {"20.30  Alpha v Beta 2-1 (1-0)", AwardedGames::Score, 2, 1, 1, 0},
+      {"20:30  Alpha v Beta 10-0 (5-0)", AwardedGames::Score, 10, 0, 5, 0},
+      {"Alpha v Beta 0-0", AwardedGames::Score, 0, 0, 0, 0},
+      {"Alpha v Beta 3-1", AwardedGames::Score, 3, 1, x, x},
+      {"Alpha v Beta", AwardedGames::Score, x, x, x, x},
+      {"Alpha  2-1 (1-0)  Beta", AwardedGames::Score, 2, 1, 1, 0},
+      {"Alpha  0-0  Beta", AwardedGames::Score, 0, 0, 0, 0},
+      {"Alpha  -  Beta", AwardedGames::Score, x, x, x, x},
+      {"Alpha v Beta [cancelled]", AwardedGames::Score, x, x, x, x},
+      {"Alpha  -  Beta  [cancelled]", AwardedGames::Score, x, x, x, x},
+      {"Alpha v Beta 1-1 (1-0) [abandoned]", AwardedGames::Score, x, x, x, x},
+      {"Alpha v Beta 0-2    [awarded]", AwardedGames::Score, 0, 2, x, x},
+      {"Alpha v Beta 0-0    [awarded]", AwardedGames::Score, 0, 0, 0, 0},
+      {"Alpha v Beta 0-2    [awarded]", AwardedGames::Code, 0, A, 0, A},
+      {"Alpha  2-0  Beta  [awarded]", AwardedGames::Code, A, 0, A, 0},
+  };
+  for (const Case& c : cases) {
+    const Imported r = Import("= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n  " + std::string(c.line) + "\n", c.awarded);
+    ASSERT_TRUE(r.ok) << c.line << "\n" << r.errors();
+    const Season& s = r.season;
+    ASSERT_EQ(s.TeamName[0], "Alpha..........") << c.line;
+    EXPECT_EQ(s.Fixture[0][0], 0) << c.line;
+    EXPECT_EQ(s.Goals[0][0], c.home) << c.line;
+    EXPECT_EQ(s.Goals[0][1], c.away) << c.line;
+    EXPECT_EQ(s.HalfTimeGoals[0][0], c.halfHome) << c.line;
+    EXPECT_EQ(s.HalfTimeGoals[0][1], c.halfAway) << c.line;
+  }
+}
+
+TEST(FootballTxt, ClubsInAlphabeticalOrderWithTheByeTeamLast) {
+  // Seven clubs, no table: each name is cut to 15 characters with a warning.
+  const Imported r = Import(
+      "= Liga 2019/20\n"
+      "Matchday 1\n"
+      "[Sat Aug/17]\n"
+      "  Zebra FC  1-0  \xC3\x96lstadt\n"
+      "  Hamburger SV II  2-2  alpha Club\n"
+      "  Hamburger SV  0-1  1. FC Test\n"
+      "Matchday 2\n"
+      "[Sat Aug/24]\n"
+      "  Borussia M\xC3\xB6nchengladbach II  3-0  Zebra FC\n"
+      "  \xC3\x96lstadt  1-1  Hamburger SV II\n",
+      AwardedGames::Score, false);
+  ASSERT_TRUE(r.ok) << r.errors();
+  const Season& s = r.season;
+  const std::vector<std::string> names = {"1. FC Test.....", "alpha Club.....", "Borussia M\x94nche",
+                                          "Hamburger SV...", "Hamburger SV II", "\x99lstadt........",
+                                          "Zebra FC.......", "Spielfrei......"};
+  EXPECT_EQ(s.TeamName, names);
+  EXPECT_EQ(s.TeamCount, 8);
+  EXPECT_EQ(s.MatchdayCount, 14);
+  EXPECT_EQ(r.report.Warnings.size(), 7u);
+  EXPECT_NE(r.report.Warnings[0].find("test.txt:4: Warnung: kein Kurzname f\xC3\xBCr \"Zebra FC\""), std::string::npos)
+      << r.report.Warnings[0];
+  EXPECT_NE(r.report.Warnings[6].find("gespeichert als \"Borussia M\xC3\xB6nche\""), std::string::npos)
+      << r.report.Warnings[6];
+  // Matchday 1: Gladbach II rests and meets the bye team in the last pairing.
+  EXPECT_EQ(s.Fixture[0][6], 2);
+  EXPECT_EQ(s.Fixture[0][7], 7);
+  // Matchday 2 lists only two games: with three clubs left there is no telling who rests.
+  EXPECT_EQ(s.Fixture[1][1], 6);
+  EXPECT_EQ(s.Fixture[1][4], NoTeam);
+  EXPECT_EQ(s.Goals[0][7], NotPlayed);
+}
+
+TEST(FootballTxt, TwoClubsOnTheSameStoredNameAreRefused) {
+  const std::string text =
+      "= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n"
+      "  Borussia M\xC3\xB6nchengladbach  1-0  Borussia M\xC3\xB6nchengladbach II\n";
+  const Imported r = Import(text, AwardedGames::Score, false);
+  EXPECT_FALSE(r.ok);
+  const std::string message = "test.txt:4: \"Borussia M\xC3\xB6nchengladbach II\" und "
+                              "\"Borussia M\xC3\xB6nchengladbach\" (Zeile 4) ergeben denselben Namen";
+  EXPECT_NE(r.errors().find(message), std::string::npos)
+      << r.errors();
+}
+
+TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
+  const std::string head = "= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n";
+  std::string manyClubs = "= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n";
+  for (int g = 0; g < 65; ++g)
+    manyClubs += "  Club " + std::to_string(2 * g + 1) + " v Club " + std::to_string(2 * g + 2) + "\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "  Alpha 2:1 Beta\n", "test.txt:4: Zeile nicht lesbar: Alpha 2:1 Beta"},
+      {head + "  Alpha v Beta (1-0)\n", "test.txt:4: Zeile nicht lesbar"},
+      {head + "  Alpha v Beta 1-0\n  Gamma v Alpha 2-2\n",
+       "test.txt:5: Alpha spielt am 1. Spieltag zweimal (auch in Zeile 4)"},
+      {head + "  Alpha v Alpha 1-0\n", "test.txt:4: Alpha spielt gegen sich selbst"},
+      {manyClubs, "test.txt:68: mehr als 128 Mannschaften (Club 129)"},
+      {"= Liga 2019/20\nMatchday 255\n  Alpha v Beta\n", "test.txt:2: mehr als 254 Spieltage"},
+      {"= Liga 2019/20\n[Sat Aug/17]\n  Alpha v Beta 1-0\n", "test.txt:3: Spiel au\xC3\x9F" "erhalb eines Spieltags"},
+      {"= Liga 2019/20\nMatchday 1\n  Alpha v Beta\nMatchday 3\n  Beta v Alpha 1-0\n",
+       "test.txt:4: einen 3. Spieltag gibt es bei 2 Mannschaften nicht (2 Spieltage)"},
+      {head + "  Alpha v Beta 1-0 [abgesagt]\n", "test.txt:4: unbekannter Vermerk [abgesagt]"},
+      {head + "  Alpha v Beta [awarded]\n", "test.txt:4: am gr\xC3\xBCnen Tisch gewertet, aber ohne Ergebnis"},
+      {head + "  Alpha v Beta 128-0\n", "test.txt:4: mehr als 127 Tore"},
+      {"= Liga 2019/20\nMatchday 1\n[Sat Aug/32]\n", "test.txt:3: Datum nicht lesbar"},
+      {"= Liga 2019/20\n\xC2\xBB Group A\n", "test.txt:2: \xC3\x9C" "berschrift nicht lesbar"},
+      {"= Liga\nMatchday 1\n[Sat Aug/17]\n", "test.txt:3: das Jahr des Datums ist unbekannt"},
+      {"= Liga 2019/20\n# nothing yet\n", "test.txt: keine Spiele gefunden"},
+  };
+  for (const auto& [text, message] : cases) {
+    const Imported r = Import(text);
+    EXPECT_FALSE(r.ok) << message;
+    EXPECT_NE(r.errors().find(message), std::string::npos) << "expected: " << message << "\ngot: " << r.errors();
+    EXPECT_EQ(r.season.TeamCount, 0) << message;
+  }
+}
+
+TEST(FootballTxt, HundredTwentyEightClubsStillFit) {
+  std::string text = "= Liga 2019/20\nMatchday 254\n[Sat Aug/17]\n";
+  for (int g = 0; g < 64; ++g)
+    text += "  Club " + std::to_string(2 * g + 1) + " v Club " + std::to_string(2 * g + 2) + " 1-0\n";
+  const Imported r = Import(text, AwardedGames::Score, false);
+  ASSERT_TRUE(r.ok) << r.errors();
+  EXPECT_EQ(r.season.TeamCount, 128);
+  EXPECT_EQ(r.season.MatchdayCount, 254);
+  EXPECT_EQ(r.season.CurrentMatchday, 253);
+}
+
+TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"# ok\nLang\tViel zu langer Name\n", "t.txt:2: der Kurzname \"Viel zu langer Name\" ist l\xC3\xA4nger als 15"},
+      {"Ohne Tabulator\n", "t.txt:1: Tabulator zwischen Schreibweise und Kurzname fehlt"},
+      {"A\tX\n\nA\tY\n", "t.txt:3: \"A\" hat schon den Kurznamen \"X\""},
+      {"A\t\xE2\x82\xAC" "uro\n", "t.txt:1: der Kurzname \"\xE2\x82\xAC" "uro\" hat Zeichen au\xC3\x9F" "erhalb"},
+      {"A\t\n", "t.txt:1: Zeile nicht lesbar"},
+  };
+  for (const auto& [text, message] : cases) {
+    ClubAliases aliases;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ParseClubAliases(text, "t.txt", aliases, errors)) << message;
+    ASSERT_EQ(errors.size(), 1u) << message;
+    EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
+  }
+  ClubAliases aliases;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseClubAliases("Bor. M\xC3\xB6nchengladbach\tM'gladbach\n", "t.txt", aliases, errors));
+  EXPECT_EQ(aliases.lookup("Bor. M\xC3\xB6nchengladbach"), "M'gladbach");
+  EXPECT_EQ(aliases.lookup("M'gladbach"), "M'gladbach") << "a short name stands for itself";
+  EXPECT_EQ(aliases.lookup("Borussia"), "");
+}
+
+// The league code of a source file; empty for the files that are not bundled.
+std::string LeagueOfSource(const std::string& name) {
+  const std::pair<const char*, const char*> codes[] = {
+      {"1-bundesliga.txt", "1"},           {"2-bundesliga2.txt", "2"},        {"3-liga3.txt", "3"},
+      {"4-regionalliga-nord.txt", "RN"},   {"4-regionalliga-nordost.txt", "RO"},
+      {"4-regionalliga-west.txt", "RW"},   {"4-regionalliga-suedwest.txt", "RS"}};
+  for (const auto& [file, code] : codes)
+    if (name == file) return code;
+  return std::string();
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every club of the shared source files has a short name, and the bundled
+// season files are what the importer makes of their sources today.
+TEST(FootballTxt, SharedSourcesAreCoveredAndTheBundledSeasonsAreCurrent) {
+  const std::string sources = std::string(KELVARO_SOURCE_DIR) + "/../shared/data/openfootball/";
+  if (!FolderExists(sources)) GTEST_SKIP() << "no source data in " << sources;
+  ClubAliases aliases;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(LoadClubAliases(std::string(KELVARO_SOURCE_DIR) + "/data/aliases.txt", aliases, errors))
+      << errors.front();
+  FootballTxtOptions options;
+  options.Aliases = &aliases;
+  int bundled = 0;
+  for (const std::string& season : FilesIn(sources)) {
+    for (const std::string& file : FilesIn(sources + season)) {
+      if (file.size() < 4 || file.substr(file.size() - 4) != ".txt") continue;
+      const std::string path = sources + season + "/" + file;
+      std::string text;
+      ASSERT_TRUE(ReadWholeFile(path, text));
+      Season s;
+      FootballTxtReport report;
+      EXPECT_TRUE(ImportFootballTxt(text, path, options, s, report)) << report.Errors.front();
+      for (const std::string& w : report.Warnings) ADD_FAILURE() << "club without a short name: " << w;
+      const std::string league = LeagueOfSource(file);
+      if (league.empty()) continue;
+      std::string stored;
+      const std::string dat =
+          std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/" + SeasonFileName(league, report.TitleSeason);
+      EXPECT_TRUE(ReadWholeFile(dat, stored)) << dat;
+      EXPECT_TRUE(stored == EncodeSeason(s)) << dat << " differs from its source; run scripts/make_data.sh";
+      ++bundled;
+    }
+  }
+  EXPECT_EQ(bundled, 46);
+}
+
+}  // namespace
+}  // namespace kelvaro
