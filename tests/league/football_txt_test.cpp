@@ -332,6 +332,8 @@ TEST(FootballTxt, SharedSourcesAreCoveredAndTheBundledSeasonsAreCurrent) {
           std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/" + SeasonFileName(league, report.TitleSeason);
       EXPECT_TRUE(ReadWholeFile(dat, stored)) << dat;
       EXPECT_TRUE(stored == EncodeSeason(s)) << dat << " differs from its source; run scripts/make_data.sh";
+      Season back;
+      EXPECT_TRUE(DecodeSeason(stored, back)) << dat;
       ++bundled;
     }
   }
