@@ -26,8 +26,9 @@ std::string SeasonText() {
       int a = g == 0 ? teams - 1 : (round + g) % (teams - 1);
       int b = (round + teams - 1 - g) % (teams - 1);
       if (md >= teams - 1) std::swap(a, b);
-      std::snprintf(line, sizeof line, "    15.30  Verein %02d               v Verein %02d               %d-%d (%d-0)\n",
-                    a + 1, b + 1, (md + g) % 4, g % 3, (md + g) % 2);
+      std::snprintf(line, sizeof line,
+                    "    15.30  Verein %02d               v Verein %02d               %d-%d (%d-0)\n", a + 1, b + 1,
+                    (md + g) % 4, g % 3, (md + g) % 2);
       text += line;
     }
   }

@@ -57,7 +57,7 @@ bool ParseClubAliases(const std::string& text, const std::string& fileName, Club
       continue;
     }
     if (!FitsDosCodePage(shortName)) {
-      errors.push_back(where + "der Kurzname \"" + shortName + "\" hat Zeichen au\xC3\x9F" "erhalb der DOS-Codepage");
+      errors.push_back(where + "der Kurzname \"" + shortName + "\" hat Zeichen au\u00dferhalb der DOS-Codepage");
       continue;
     }
     if (Utf8ToCp850(shortName).size() > static_cast<size_t>(MaxShortNameLength)) {

@@ -18,8 +18,7 @@ constexpr int MaxErrors = 50;
 constexpr int NoScore = -1;
 
 const char* const WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 enum class GameState { Open, Played, Cancelled, Awarded };
 
@@ -159,6 +158,7 @@ std::string CollationKey(const std::string& stored) {
   while (!name.empty() && name.back() == '.') name.pop_back();
   std::string key;
   for (char c : name) {
+    // clang-format off
     switch (static_cast<unsigned char>(c)) {
       case 0x84: case 0x8E: case 0x83: case 0x85: case 0xA0: key += 'a'; break;  // ä Ä â à á
       case 0x94: case 0x99: case 0x93: case 0x95: case 0xA2: key += 'o'; break;  // ö Ö ô ò ó
@@ -168,6 +168,7 @@ std::string CollationKey(const std::string& stored) {
       case 0xE1: key += "ss"; break;                                             // ß
       default: key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    // clang-format on
   }
   return key;
 }
@@ -201,15 +202,15 @@ class Parser {
   const FootballTxtOptions& m_options;
   FootballTxtReport& m_report;
   int m_startYear = 0;
-  int m_namedYear = 0;   // the year of the last date line that named one
-  int m_date = 0;        // the date of the games that follow
-  int m_matchday = -1;   // -1 before the first header, -2 after an unusable header
+  int m_namedYear = 0;  // the year of the last date line that named one
+  int m_date = 0;       // the date of the games that follow
+  int m_matchday = -1;  // -1 before the first header, -2 after an unusable header
   bool m_stopped = false;
   std::vector<ParsedGame> m_games;
   std::vector<Club> m_clubs;
   std::unordered_map<std::string, int> m_clubBySpelling;
   std::unordered_map<std::string, int> m_clubByStored;
-  std::vector<int> m_headerLine;             // [md]: the first header line of the matchday, 0 = none
+  std::vector<int> m_headerLine;            // [md]: the first header line of the matchday, 0 = none
   std::vector<std::vector<int>> m_playsOn;  // [md][club]: line of the club's game on md, 0 = none
 };
 
@@ -242,7 +243,7 @@ void Parser::readLine(string_view raw, int lineNo) {
         ParseNumber(words[0].substr(0, words[0].size() - 1), number))
       return header(number, lineNo);
   }
-  if (marked) return error(lineNo, "\xC3\x9C" "berschrift nicht lesbar: " + std::string(Trim(raw)));
+  if (marked) return error(lineNo, "\u00dcberschrift nicht lesbar: " + std::string(Trim(raw)));
 
   string_view inner = s;
   if (inner.front() == '[' && inner.back() == ']') inner = Trim(inner.substr(1, inner.size() - 2));
@@ -288,8 +289,8 @@ void Parser::date(string_view s, int lineNo) {
   if (good) {
     const string_view md = words[1];
     const size_t slash = md.find('/');
-    good = slash == 3 && (month = IndexOf(MonthNames, 12, md.substr(0, 3))) >= 0 &&
-           ParseNumber(md.substr(4), day, 2) && day >= 1 && day <= 31;
+    good = slash == 3 && (month = IndexOf(MonthNames, 12, md.substr(0, 3))) >= 0 && ParseNumber(md.substr(4), day, 2) &&
+           day >= 1 && day <= 31;
   }
   if (good && words.size() == 3) good = words[2].size() == 4 && ParseNumber(words[2], year);
   if (!good) return error(lineNo, "Datum nicht lesbar: " + std::string(s));
@@ -344,7 +345,7 @@ bool Parser::splitGame(string_view s, string_view& home, string_view& away, Scor
 
 void Parser::game(string_view s, int lineNo) {
   if (m_matchday == -2) return;  // under a header already reported
-  if (m_matchday < 0) return error(lineNo, "Spiel au\xC3\x9F" "erhalb eines Spieltags: " + std::string(s));
+  if (m_matchday < 0) return error(lineNo, "Spiel au\u00dferhalb eines Spieltags: " + std::string(s));
   const std::string unreadable = "Zeile nicht lesbar: " + std::string(s);
 
   // Kick-off time "20.30" or "20:30".
@@ -368,8 +369,7 @@ void Parser::game(string_view s, int lineNo) {
   string_view awayText;
   Score full;
   Score half;
-  if (!splitGame(rest, homeText, awayText, full, half) || !IsClubName(Trim(homeText)) ||
-      !IsClubName(Trim(awayText)))
+  if (!splitGame(rest, homeText, awayText, full, half) || !IsClubName(Trim(homeText)) || !IsClubName(Trim(awayText)))
     return error(lineNo, unreadable);
 
   ParsedGame g;
@@ -508,8 +508,8 @@ bool Parser::build(Season& s) {
     if (g.State != GameState::Played && g.State != GameState::Awarded) continue;
 
     current = std::max(current, md);
-    const bool code = g.State == GameState::Awarded && m_options.Awarded == AwardedGames::Code &&
-                      g.HomeGoals != g.AwayGoals;
+    const bool code =
+        g.State == GameState::Awarded && m_options.Awarded == AwardedGames::Code && g.HomeGoals != g.AwayGoals;
     if (code) {
       // Decided at the table: the winner's mark at full and half time.
       const bool homeWon = g.HomeGoals > g.AwayGoals;

@@ -1,7 +1,8 @@
 // kelvaro-tool import: one season in the football.txt format becomes the
 // season file CODE_yy_yy.DAT.
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "league/club_aliases.h"
 #include "league/files.h"
@@ -104,8 +105,7 @@ int Import(const std::vector<std::string>& args) {
   if (!IsLeagueCode(league))
     return Fail("Das Ligak\xC3\xBCrzel " + league + " ist ung\xC3\xBCltig (nur Buchstaben und Ziffern).");
   league = Upper(league);
-  if (!season.empty() && SeasonTextOf(season).empty())
-    return Fail("--season erwartet die Form yy_yy, z. B. 19_20.");
+  if (!season.empty() && SeasonTextOf(season).empty()) return Fail("--season erwartet die Form yy_yy, z. B. 19_20.");
   season = SeasonTextOf(season);
   if (awarded != "score" && awarded != "code") return Fail("--awarded erwartet score oder code.");
 
@@ -141,8 +141,7 @@ int Import(const std::vector<std::string>& args) {
   if (outFolder.back() != '/') outFolder += '/';
   const std::string path = outFolder + SeasonFileName(league, season);
   std::string error;
-  if (!SaveSeasonFile(path, s, error))
-    return Fail("Die Datei " + path + " konnte nicht gespeichert werden: " + error);
+  if (!SaveSeasonFile(path, s, error)) return Fail("Die Datei " + path + " konnte nicht gespeichert werden: " + error);
   std::printf("%s: %d Mannschaften, %d Spieltage, gespielt bis zum %d. Spieltag\n", path.c_str(), s.TeamCount,
               s.MatchdayCount, s.CurrentMatchdayNo);
   return 0;

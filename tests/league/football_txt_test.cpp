@@ -1,8 +1,7 @@
 #include "league/football_txt.h"
 
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -209,10 +208,10 @@ TEST(FootballTxt, TwoClubsOnTheSameStoredNameAreRefused) {
       "  Borussia M\xC3\xB6nchengladbach  1-0  Borussia M\xC3\xB6nchengladbach II\n";
   const Imported r = Import(text, AwardedGames::Score, false);
   EXPECT_FALSE(r.ok);
-  const std::string message = "test.txt:4: \"Borussia M\xC3\xB6nchengladbach II\" und "
-                              "\"Borussia M\xC3\xB6nchengladbach\" (Zeile 4) ergeben denselben Namen";
-  EXPECT_NE(r.errors().find(message), std::string::npos)
-      << r.errors();
+  const std::string message =
+      "test.txt:4: \"Borussia M\xC3\xB6nchengladbach II\" und "
+      "\"Borussia M\xC3\xB6nchengladbach\" (Zeile 4) ergeben denselben Namen";
+  EXPECT_NE(r.errors().find(message), std::string::npos) << r.errors();
 }
 
 TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
@@ -228,14 +227,14 @@ TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
       {head + "  Alpha v Alpha 1-0\n", "test.txt:4: Alpha spielt gegen sich selbst"},
       {manyClubs, "test.txt:68: mehr als 128 Mannschaften (Club 129)"},
       {"= Liga 2019/20\nMatchday 255\n  Alpha v Beta\n", "test.txt:2: mehr als 254 Spieltage"},
-      {"= Liga 2019/20\n[Sat Aug/17]\n  Alpha v Beta 1-0\n", "test.txt:3: Spiel au\xC3\x9F" "erhalb eines Spieltags"},
+      {"= Liga 2019/20\n[Sat Aug/17]\n  Alpha v Beta 1-0\n", "test.txt:3: Spiel au\u00dferhalb eines Spieltags"},
       {"= Liga 2019/20\nMatchday 1\n  Alpha v Beta\nMatchday 3\n  Beta v Alpha 1-0\n",
        "test.txt:4: einen 3. Spieltag gibt es bei 2 Mannschaften nicht (2 Spieltage)"},
       {head + "  Alpha v Beta 1-0 [abgesagt]\n", "test.txt:4: unbekannter Vermerk [abgesagt]"},
       {head + "  Alpha v Beta [awarded]\n", "test.txt:4: am gr\xC3\xBCnen Tisch gewertet, aber ohne Ergebnis"},
       {head + "  Alpha v Beta 128-0\n", "test.txt:4: mehr als 127 Tore"},
       {"= Liga 2019/20\nMatchday 1\n[Sat Aug/32]\n", "test.txt:3: Datum nicht lesbar"},
-      {"= Liga 2019/20\n\xC2\xBB Group A\n", "test.txt:2: \xC3\x9C" "berschrift nicht lesbar"},
+      {"= Liga 2019/20\n\xC2\xBB Group A\n", "test.txt:2: \u00dcberschrift nicht lesbar"},
       {"= Liga\nMatchday 1\n[Sat Aug/17]\n", "test.txt:3: das Jahr des Datums ist unbekannt"},
       {"= Liga 2019/20\n# nothing yet\n", "test.txt: keine Spiele gefunden"},
   };
@@ -263,7 +262,7 @@ TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
       {"# ok\nLang\tViel zu langer Name\n", "t.txt:2: der Kurzname \"Viel zu langer Name\" ist l\xC3\xA4nger als 15"},
       {"Ohne Tabulator\n", "t.txt:1: Tabulator zwischen Schreibweise und Kurzname fehlt"},
       {"A\tX\n\nA\tY\n", "t.txt:3: \"A\" hat schon den Kurznamen \"X\""},
-      {"A\t\xE2\x82\xAC" "uro\n", "t.txt:1: der Kurzname \"\xE2\x82\xAC" "uro\" hat Zeichen au\xC3\x9F" "erhalb"},
+      {"A\t\u20acuro\n", "t.txt:1: der Kurzname \"\u20acuro\" hat Zeichen au\u00dferhalb"},
       {"A\t\n", "t.txt:1: Zeile nicht lesbar"},
   };
   for (const auto& [text, message] : cases) {
@@ -283,10 +282,13 @@ TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
 
 // The league code of a source file; empty for the files that are not bundled.
 std::string LeagueOfSource(const std::string& name) {
-  const std::pair<const char*, const char*> codes[] = {
-      {"1-bundesliga.txt", "1"},           {"2-bundesliga2.txt", "2"},        {"3-liga3.txt", "3"},
-      {"4-regionalliga-nord.txt", "RN"},   {"4-regionalliga-nordost.txt", "RO"},
-      {"4-regionalliga-west.txt", "RW"},   {"4-regionalliga-suedwest.txt", "RS"}};
+  const std::pair<const char*, const char*> codes[] = {{"1-bundesliga.txt", "1"},
+                                                       {"2-bundesliga2.txt", "2"},
+                                                       {"3-liga3.txt", "3"},
+                                                       {"4-regionalliga-nord.txt", "RN"},
+                                                       {"4-regionalliga-nordost.txt", "RO"},
+                                                       {"4-regionalliga-west.txt", "RW"},
+                                                       {"4-regionalliga-suedwest.txt", "RS"}};
   for (const auto& [file, code] : codes)
     if (name == file) return code;
   return std::string();
