@@ -43,9 +43,7 @@ std::optional<long> ReadResultField(const std::string& text) {
 
 bool GoalsInRange(const std::optional<long>& value) { return !value || (*value >= 0 && *value <= MaxGoals); }
 
-uint8_t ResultCode(const std::optional<long>& value) {
-  return value ? static_cast<uint8_t>(*value) : NotPlayed;
-}
+uint8_t ResultCode(const std::optional<long>& value) { return value ? static_cast<uint8_t>(*value) : NotPlayed; }
 
 void ApplyAwardedRules(uint8_t& home, uint8_t& away) {
   if (home == NotPlayed && away == 0) home = Awarded;

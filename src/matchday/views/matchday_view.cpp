@@ -1,0 +1,225 @@
+#include "matchday/views/matchday_view.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/shell.h"
+#include "league/text_format.h"
+#include "matchday/game_texts.h"
+#include "matchday/views/fixture_print.h"
+#include "matchday/views/result_entry.h"
+#include "ui/alert_box.h"
+#include "ui/printing.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string HelpText = "Befehlstasten:|1  2  +  -  F  B|3  4  H  Z  D  S|5  6  X    ESC";
+const std::string HelpButton = "_OK";
+const std::string SaveQuestion = "Ergebnisse speichern";
+// DOS code page: "zur\x81" "ck" is "zurück".
+const std::string CommandMenu =
+    "-SPIELTAG| _+ = Tag vor| _- = Tag zur\x81"
+    "ck| _F = 6 vor| _B = 6 zur\x81"
+    "ck| _H = erster| _Z = letzter| _S = Sichern| _D = Drucken"
+    "|-Ergebnisse| _1 = oben links| _2 = oben rechts| _3 = Mitte links| _4 = Mitte rechts| _5 = unten links"
+    "| _6 = unten rechts";
+
+constexpr int MenuTop = 24;
+constexpr int MenuMaxLeft = 480;
+constexpr int MenuClickBottom = 415;  // clicks below the fixture list open no menu
+
+void SetFirstShown(AppState& state, int md) { state.FirstShownMd = std::clamp(md, 0, LastFirstShownMd(state.season)); }
+
+void ShowHelp(AppState& state, Ui& ui) {
+  state.MatchdayViewOn = false;
+  AlertBox(ui, HelpButton, 2, HelpText, 0, 0, true);
+  ui.pause(1000);
+  ui.waitMouseUp();
+  state.MatchdayViewOn = true;
+}
+
+void ShowCommandMenu(AppState& state, Ui& ui, int x) {
+  ui.waitMouseUp();
+  state.MatchdayViewOn = false;
+  const int left = std::clamp(x - 50, 0, MenuMaxLeft);
+  const int line = PopupMenu(ui, CommandMenu, MenuTop, left, state.PopupKeys);
+  state.MatchdayViewOn = true;
+  if (line < 0 || line >= static_cast<int>(state.PopupKeys.size())) return;
+  const char key = state.PopupKeys[static_cast<size_t>(line)];
+  if (key == ' ' || key == '\0') return;
+  state.KeyStr = std::string(1, key);
+  MatchdayKey(state, ui, static_cast<uint8_t>(key));
+}
+
+// A key going down: Page Up to Down page through the season, F1 shows the
+// command keys; every key draws the view again.
+void NavigationKey(AppState& state, Ui& ui, int vk) {
+  const int first = state.FirstShownMd;
+  switch (vk) {
+    case Key::PageUp:
+      SetFirstShown(state, first - 6);
+      break;
+    case Key::PageDown:
+      SetFirstShown(state, first + 6);
+      break;
+    case Key::Home:
+      SetFirstShown(state, 0);
+      break;
+    case Key::End:
+      SetFirstShown(state, LastFirstShownMd(state.season));
+      break;
+    case Key::Left:
+    case Key::Up:
+      SetFirstShown(state, first - 1);
+      break;
+    case Key::Right:
+    case Key::Down:
+      SetFirstShown(state, first + 1);
+      break;
+    case Key::F1:
+      ShowHelp(state, ui);
+      break;
+    default:
+      break;
+  }
+  DrawMatchdayView(state, ui);
+}
+
+void HandleEvent(AppState& state, Ui& ui, const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Char:
+      state.KeyStr = std::string(1, static_cast<char>(e.code));
+      MatchdayKey(state, ui, e.code);
+      if (!state.LeaveView) DrawMatchdayView(state, ui);
+      break;
+    case InputEvent::Kind::KeyDown:
+      NavigationKey(state, ui, e.code);
+      break;
+    case InputEvent::Kind::Wheel:
+      if (e.code == 0) break;
+      MatchdayKey(state, ui, e.code > 0 ? '-' : '+');
+      DrawMatchdayView(state, ui);
+      break;
+    case InputEvent::Kind::VScroll:
+      SetFirstShown(state, e.code);
+      DrawMatchdayView(state, ui);
+      break;
+    case InputEvent::Kind::MouseDown:
+      if (e.code >= 2) {
+        state.LeaveView = true;
+      } else if (e.code == 1 && e.y >= 0 && e.y <= MenuClickBottom) {
+        ShowCommandMenu(state, ui, e.x);
+        if (!state.LeaveView) DrawMatchdayView(state, ui);
+      }
+      break;
+    case InputEvent::Kind::Close:
+      state.LeaveView = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int LastFirstShownMd(const Season& s) { return std::max(0, s.MatchdayCount - 6); }
+
+void ShowMatchdayView(AppState& state, Ui& ui) {
+  Season& s = state.season;
+  if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
+  state.MatchdayViewOn = true;
+  state.LeaveView = false;
+  state.FirstShownMd = 0;
+  ui.canvas().clearToWhite();
+  // The current matchday in the middle row when possible.
+  if (s.CurrentMatchday > 2) SetFirstShown(state, std::min<int>(s.MatchdayCount - 6, s.CurrentMatchday - 2));
+  const bool bigLeague = s.TeamCount >= 23;
+  state.RowHeight = bigLeague ? 10 : 11;
+  state.BlockRows = bigLeague ? 13 : 12;
+  ui.showVertical(0, s.MatchdayCount - 2, 5, 1, state.FirstShownMd);
+  DrawMatchdayView(state, ui);
+  while (!state.LeaveView) {
+    state.KeyStr.clear();
+    HandleEvent(state, ui, ui.waitEvent());
+  }
+  ui.hideScrollBars();
+  state.MatchdayViewOn = false;
+}
+
+void DrawMatchdayView(AppState& state, Ui& ui) {
+  const Season& s = state.season;
+  Canvas& c = ui.canvas();
+  // Every pass starts on white, so a slot left empty on the matchday now
+  // shown keeps no game of the matchday shown before.
+  c.clearToWhite();
+  c.selectFont(8);
+  c.setTextColour(0);
+  c.setBackground(15);
+  c.setOpaque(true);
+  c.text(240, 4, "Spielplan der " + s.LeagueTitle);
+  c.text(700, 6, "F1: Hilfe");
+  ui.setVerticalPosition(state.FirstShownMd);
+  const int rowHeight = state.RowHeight;
+  int line = 2;
+  for (int block = 0; block < 3; ++block) {
+    for (int column = 0; column < 2; ++column) {
+      const int md = state.FirstShownMd + 2 * block + column;
+      if (md >= s.MatchdayCount) continue;
+      c.text(column ? 442 : 56, line * rowHeight, str(md + 1) + ". Spieltag " + s.MatchdayDate[md] + " ");
+      for (int slot = 0; slot < s.TeamCount; slot += 2) {
+        const GameText g = GameTexts(s, md, slot);
+        if (g.isGame) c.text(column ? 390 : 4, (line + 1 + slot / 2) * rowHeight, g.line());
+      }
+    }
+    line += state.BlockRows;
+  }
+  ui.refresh();
+}
+
+void MatchdayKey(AppState& state, Ui& ui, int key) {
+  const int first = state.FirstShownMd;
+  const int last = LastFirstShownMd(state.season);
+  switch (std::toupper(key & 0xFF)) {
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+      EnterResults(state, ui, key - '0');
+      break;
+    case '+':
+      SetFirstShown(state, first + 1);
+      break;
+    case '-':
+      SetFirstShown(state, first - 1);
+      break;
+    case 'F':
+      SetFirstShown(state, first + 6);
+      break;
+    case 'B':
+      SetFirstShown(state, first - 6);
+      break;
+    case 'H':
+      SetFirstShown(state, 0);
+      break;
+    case 'Z':
+      SetFirstShown(state, last);
+      break;
+    case 'S':
+      if (PrintConfirm(ui, SaveQuestion)) SaveSeason(state, ui);
+      break;
+    case 'D':
+      PrintFixtureList(state, ui);
+      break;
+    case 'X':
+    case Key::Escape:
+      state.LeaveView = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,312 @@
+#include "matchday/views/matchday_view.h"
+
+#include <gtest/gtest.h>
+
+#include "league/files.h"
+#include "matchday/game_texts.h"
+#include "support/test_app.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::TestApp;
+
+// A program state with a stored and loaded season of `teams` teams.
+struct MatchdayApp : TestApp {
+  explicit MatchdayApp(int teams, int currentMatchday = 0) {
+    Season s = MakeSeason(teams);
+    s.CurrentMatchday = static_cast<uint8_t>(currentMatchday);
+    store("1_19_20.DAT", s);
+    load("1_19_20.DAT");
+  }
+  void run() { ShowMatchdayView(state, ui); }
+  // What the view shows at the heading of the top left matchday.
+  std::string topLeftHeading() const { return canvas.textAt(56, 2 * state.RowHeight); }
+};
+
+TEST(MatchdayView, OpensWithTheCurrentMatchdayInTheMiddleRow) {
+  struct Case {
+    int teams, current, first;
+  };
+  const Case cases[] = {
+      {18, 10, 8}, {18, 32, 28}, {18, 33, 28}, {18, 0, 0}, {18, 2, 0}, {18, 3, 1}, {4, 5, 0}, {3, 3, 0}, {2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    MatchdayApp app(c.teams, c.current);
+    int first = -1, barPosition = -1;
+    std::string heading;
+    app.ui.script([&] {
+      first = app.state.FirstShownMd;
+      barPosition = app.ui.vertical().position;
+      heading = app.topLeftHeading();
+    });
+    app.run();
+    EXPECT_EQ(first, c.first) << c.teams << " teams, current " << c.current;
+    EXPECT_EQ(barPosition, c.first);
+    EXPECT_EQ(heading.substr(0, heading.find('.')), std::to_string(c.first + 1));
+  }
+}
+
+TEST(MatchdayView, ScrollBarRunsOverEveryFirstMatchdayAndGoesWhenTheViewEnds) {
+  MatchdayApp app(18, 10);
+  ScrollBar bar;
+  app.ui.script([&] { bar = app.ui.vertical(); });
+  app.ui.scriptKeys("x");
+  app.run();
+  EXPECT_TRUE(bar.shown);
+  EXPECT_EQ(bar.minimum, 0);
+  EXPECT_EQ(bar.maximum, 32);  // with page 5 the positions run 0..28
+  EXPECT_EQ(bar.page, 5);
+  EXPECT_EQ(bar.step, 1);
+  EXPECT_FALSE(app.ui.vertical().shown);
+  EXPECT_FALSE(app.state.MatchdayViewOn);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
+TEST(MatchdayView, KeysWheelAndScrollBarPageThroughTheSeason) {
+  struct Case {
+    const char* what;
+    int teams, current;
+    InputEvent input;
+    int first;
+  };
+  const Case cases[] = {
+      {"Z", 18, 0, InputEvent::character('Z'), 28},
+      {"z", 18, 0, InputEvent::character('z'), 28},
+      {"+ at the end", 18, 33, InputEvent::character('+'), 28},
+      {"+", 18, 10, InputEvent::character('+'), 9},
+      {"-", 18, 10, InputEvent::character('-'), 7},
+      {"- at the start", 18, 0, InputEvent::character('-'), 0},
+      {"f", 18, 10, InputEvent::character('f'), 14},
+      {"F near the end", 18, 26, InputEvent::character('F'), 28},
+      {"b", 18, 10, InputEvent::character('b'), 2},
+      {"B near the start", 18, 5, InputEvent::character('B'), 0},
+      {"h", 18, 20, InputEvent::character('h'), 0},
+      {"other key", 18, 10, InputEvent::character('q'), 8},
+      {"Page Down", 18, 10, InputEvent::keyDown(Key::PageDown), 14},
+      {"Page Up", 18, 10, InputEvent::keyDown(Key::PageUp), 2},
+      {"End", 18, 0, InputEvent::keyDown(Key::End), 28},
+      {"Home", 18, 20, InputEvent::keyDown(Key::Home), 0},
+      {"Left", 18, 10, InputEvent::keyDown(Key::Left), 7},
+      {"Up", 18, 10, InputEvent::keyDown(Key::Up), 7},
+      {"Right", 18, 10, InputEvent::keyDown(Key::Right), 9},
+      {"Down", 18, 33, InputEvent::keyDown(Key::Down), 28},
+      {"wheel away", 18, 10, InputEvent::wheel(120), 7},
+      {"wheel towards", 18, 10, InputEvent::wheel(-120), 9},
+      {"scroll bar", 18, 0, InputEvent::vscroll(12), 12},
+      {"scroll bar below 0", 18, 10, InputEvent::vscroll(-3), 0},
+      {"Z with 6 matchdays", 4, 0, InputEvent::character('Z'), 0},
+      {"F with 4 matchdays", 3, 0, InputEvent::character('F'), 0},
+      {"End with 2 matchdays", 2, 0, InputEvent::keyDown(Key::End), 0},
+      {"+ with 2 matchdays", 2, 1, InputEvent::character('+'), 0},
+      {"scroll bar with 2 matchdays", 2, 0, InputEvent::vscroll(3), 0},
+  };
+  for (const Case& c : cases) {
+    MatchdayApp app(c.teams, c.current);
+    int first = -1, barPosition = -1;
+    std::string heading;
+    app.ui.script(c.input);
+    app.ui.script([&] {
+      first = app.state.FirstShownMd;
+      barPosition = app.ui.vertical().position;
+      heading = app.topLeftHeading();
+    });
+    app.run();
+    EXPECT_EQ(first, c.first) << c.what;
+    EXPECT_EQ(barPosition, c.first) << c.what;
+    EXPECT_EQ(heading.substr(0, heading.find('.')), std::to_string(c.first + 1)) << c.what;
+  }
+}
+
+TEST(MatchdayView, SixMatchdaysStandInThreeRowsAndTwoColumns) {
+  struct Case {
+    int teams, rowHeight, blockRows;
+  };
+  for (const Case& c : {Case{18, 11, 12}, Case{22, 11, 12}, Case{24, 10, 13}}) {
+    MatchdayApp app(c.teams, 10);
+    Season& s = app.state.season;
+    testing::SetResult(s, 8, 0, 2, 1, 1, 0);
+    int rowHeight = 0, blockRows = 0;
+    std::vector<DrawnText> texts;
+    app.ui.script([&] {
+      rowHeight = app.state.RowHeight;
+      blockRows = app.state.BlockRows;
+      texts = app.canvas.texts();
+    });
+    app.run();
+    EXPECT_EQ(rowHeight, c.rowHeight);
+    EXPECT_EQ(blockRows, c.blockRows);
+    auto at = [&](int x, int y) {
+      for (const DrawnText& t : texts)
+        if (t.x == x && t.y == y) return t.text;
+      return std::string();
+    };
+    const int h = c.rowHeight;
+    EXPECT_EQ(at(240, 4), "Spielplan der 1. Bundesliga 19/20");
+    EXPECT_EQ(at(700, 6), "F1: Hilfe");
+    for (int block = 0; block < 3; ++block) {
+      const int line = 2 + block * c.blockRows;
+      for (int column = 0; column < 2; ++column) {
+        const int md = 8 + 2 * block + column;
+        EXPECT_EQ(at(column ? 442 : 56, line * h), std::to_string(md + 1) + ". Spieltag " + s.MatchdayDate[md] + " ");
+        for (int slot = 0; slot < c.teams; slot += 2)
+          EXPECT_EQ(at(column ? 390 : 4, (line + 1 + slot / 2) * h), GameTexts(s, md, slot).line());
+      }
+    }
+    EXPECT_EQ(at(4, 3 * h), s.TeamName[s.Fixture[8][0]] + " : " + s.TeamName[s.Fixture[8][1]] + " (1:0) 2:1 ");
+    // Title, help hint, six headings and every game.
+    EXPECT_EQ(texts.size(), 2u + 6u + 6u * c.teams / 2);
+  }
+}
+
+TEST(MatchdayView, SmallLeaguesShowOnlyTheirMatchdays) {
+  MatchdayApp app(2);  // two matchdays
+  std::vector<DrawnText> texts;
+  app.ui.script([&] { texts = app.canvas.texts(); });
+  app.run();
+  ASSERT_EQ(texts.size(), 2u + 2u + 2u);
+  EXPECT_EQ(texts[2].text.substr(0, 12), "1. Spieltag ");
+  EXPECT_EQ(texts[4].text.substr(0, 12), "2. Spieltag ");
+  EXPECT_EQ(texts[4].x, 442);
+}
+
+TEST(MatchdayView, EmptySlotsShowNoGameAndLeaveNothingBehindWhenPaging) {
+  MatchdayApp app(18);
+  app.state.season.Fixture[1][4] = NoTeam;  // matchday 2 has no pairing in slot 4
+  std::string before, after;
+  app.ui.script([&] { before = app.canvas.textAt(390, 5 * 11); });
+  app.ui.script(InputEvent::keyDown(Key::Right));
+  app.ui.script([&] { after = app.canvas.textAt(4, 5 * 11); });
+  app.run();
+  EXPECT_EQ(before, "");
+  EXPECT_EQ(after, "");
+  EXPECT_EQ(app.canvas.image().pixelColor(4 + 20, 5 * 11 + 6), QColor(Qt::white));
+}
+
+TEST(MatchdayView, RightButtonEscAndXLeave) {
+  for (InputEvent leave : {InputEvent::mouseDown(2, 300, 200), InputEvent::character(27), InputEvent::character('X'),
+                           InputEvent::character('x')}) {
+    MatchdayApp app(18);
+    app.ui.script(leave);
+    app.run();
+    EXPECT_TRUE(app.state.LeaveView);
+    EXPECT_FALSE(app.ui.scriptUsedUp());
+  }
+}
+
+TEST(MatchdayView, EmptySeasonDoesNothing) {
+  TestApp app;
+  app.state.season = Season{};
+  app.ui.scriptKeys("1");
+  ShowMatchdayView(app.state, app.ui);
+  EXPECT_TRUE(app.canvas.texts().empty());
+  EXPECT_FALSE(app.ui.vertical().shown);
+  EXPECT_FALSE(app.state.MatchdayViewOn);
+}
+
+TEST(MatchdayView, F1ShowsTheCommandKeys) {
+  MatchdayApp app(18);
+  bool shown = false, viewOn = true;
+  app.ui.script(InputEvent::keyDown(Key::F1));
+  app.ui.script([&] {
+    shown = app.canvas.shows("Befehlstasten:") && app.canvas.shows("5  6  X    ESC");
+    viewOn = app.state.MatchdayViewOn;
+  });
+  app.ui.scriptKeys("o");  // the alert's button
+  app.ui.scriptKeys("f");
+  app.run();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(viewOn);
+  EXPECT_EQ(app.state.FirstShownMd, 6);
+}
+
+TEST(MatchdayView, PopupMenuLinesActAsTheirHotKeys) {
+  struct Case {
+    char hotKey;
+    int first;
+  };
+  for (const Case& c : {Case{'F', 14}, Case{'z', 28}, Case{'H', 0}, Case{'b', 2}, Case{'+', 9}}) {
+    MatchdayApp app(18, 10);
+    bool menuShown = false;
+    app.ui.script(InputEvent::mouseDown(1, 300, 100));
+    app.ui.script([&] {
+      menuShown = app.canvas.shows(
+                      "6 zur\x81"
+                      "ck") &&
+                  app.canvas.shows("unten rechts");
+    });
+    app.ui.script(InputEvent::character(c.hotKey));
+    app.ui.script([&] { EXPECT_EQ(app.state.FirstShownMd, c.first) << c.hotKey; });
+    app.ui.scriptKeys("x");
+    app.run();
+    EXPECT_TRUE(menuShown);
+    EXPECT_FALSE(app.ui.scriptUsedUp());
+    ASSERT_EQ(app.state.PopupKeys.size(), 16u);
+    EXPECT_EQ(app.state.PopupKeys[3], 'F');
+    EXPECT_EQ(app.state.PopupKeys[15], '6');
+  }
+}
+
+TEST(MatchdayView, PopupMenuOpensAtThePointerWithinTheWindow) {
+  struct Case {
+    int x, left;
+  };
+  for (const Case& c : {Case{300, 250}, Case{20, 0}, Case{790, 480}}) {
+    MatchdayApp app(18);
+    std::string firstLine, lastLine;
+    app.ui.script(InputEvent::mouseDown(1, c.x, 200));
+    app.ui.script([&] {
+      // Line i of the menu stands at y 24 + 9 + 19 i, 7 pixels right of its left edge.
+      firstLine = app.canvas.textAt(c.left + 7, 24 + 9 + 19);
+      lastLine = app.canvas.textAt(c.left + 7, 24 + 9 + 19 * 15);
+    });
+    app.ui.script(InputEvent::character(27));
+    app.run();
+    EXPECT_EQ(firstLine, " + = Tag vor") << c.x;
+    EXPECT_EQ(lastLine, " 6 = unten rechts") << c.x;
+  }
+}
+
+TEST(MatchdayView, PopupMenuOpensTheResultEntryAndAMissedMenuChangesNothing) {
+  MatchdayApp app(18, 10);
+  int dialogNumber = -1, current = -1;
+  app.ui.script(InputEvent::mouseDown(1, 700, 300));
+  app.ui.scriptKeys("4");
+  app.ui.script([&] {
+    dialogNumber = app.ui.dialog() ? app.ui.dialog()->number() : -1;
+    current = app.state.season.CurrentMatchday;
+    app.ui.dialog()->click(510);
+  });
+  // A click below the fixture list opens no menu; ESC in the menu chooses nothing.
+  app.ui.script(InputEvent::mouseDown(1, 300, 420));
+  app.ui.script(InputEvent::mouseUp(1, 300, 420));
+  app.ui.script(InputEvent::mouseDown(1, 300, 100));
+  app.ui.script(InputEvent::character(27));
+  app.ui.script([&] { EXPECT_TRUE(app.state.MatchdayViewOn); });
+  app.ui.scriptKeys("x");
+  app.run();
+  EXPECT_EQ(dialogNumber, 0);
+  EXPECT_EQ(current, 11);
+  EXPECT_EQ(app.state.FirstShownMd, 8);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
+TEST(MatchdayView, SSavesTheSeasonOnlyOnJa) {
+  for (bool yes : {true, false}) {
+    MatchdayApp app(18);
+    app.state.season.Goals[0][app.state.season.Fixture[0][0]] = 7;
+    app.state.DataSaved = false;
+    app.ui.scriptKeys(yes ? "sjx" : "snx");
+    app.run();
+    Season reread;
+    ASSERT_EQ(LoadSeasonFile(app.state.SeasonFilePath, app.state.DataFolder, reread), LoadResult::Ok);
+    EXPECT_EQ(reread.Goals[0][reread.Fixture[0][0]], yes ? 7 : NotPlayed);
+    EXPECT_EQ(app.state.DataSaved, yes);
+    EXPECT_FALSE(app.ui.scriptUsedUp());
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,305 @@
+#include "matchday/views/result_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include "league/codepage.h"
+#include "matchday/views/matchday_view.h"
+#include "support/test_app.h"
+#include "tables/table_computation.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::TestApp;
+
+const std::string RangeAlert = "Tore: bitte eine Zahl von 0 bis 127 eingeben.";
+
+struct EntryApp : TestApp {
+  explicit EntryApp(int teams, int currentMatchday = 0) {
+    Season s = MakeSeason(teams);
+    s.CurrentMatchday = static_cast<uint8_t>(currentMatchday);
+    store("1_19_20.DAT", s);
+    load("1_19_20.DAT");
+  }
+  Season& season() { return state.season; }
+  Dialog& dialog() { return *ui.dialog(); }
+  // Types the four fields of the game in `slot`: half time home, away, full time home, away.
+  void type(int slot, const char* htHome, const char* htAway, const char* ftHome, const char* ftAway) {
+    dialog().setText(120 + slot, htHome);
+    dialog().setText(145 + slot, htAway);
+    dialog().setText(170 + slot, ftHome);
+    dialog().setText(195 + slot, ftAway);
+  }
+  // The stored codes of the game in `slot` of matchday md: half time home, away, full time home, away.
+  std::vector<int> stored(int md, int slot) {
+    const Season& s = season();
+    const int h = s.Fixture[md][slot], a = s.Fixture[md][slot + 1];
+    return {s.HalfTimeGoals[md][h], s.HalfTimeGoals[md][a], s.Goals[md][h], s.Goals[md][a]};
+  }
+  // Runs the matchday view: `position` opens the entry, then `steps` run in the dialog.
+  void enter(char position, std::vector<Ui::Check> steps) {
+    ui.script(InputEvent::character(position));
+    for (auto& step : steps) ui.script(step);
+    ui.scriptKeys("x");
+    ShowMatchdayView(state, ui);
+    EXPECT_FALSE(ui.scriptUsedUp());
+  }
+};
+
+TEST(ResultEntry, DialogShowsTheMatchdayAtItsPositionWithItsControls) {
+  EntryApp app(18, 10);  // the view opens at FirstShownMd 8
+  Season& s = app.season();
+  testing::SetResult(s, 11, 0, 0, Awarded, 0, Awarded);
+  testing::SetResult(s, 11, 1, 3, 2, 1, 1);
+  std::string heading, title;
+  QRect geometry, field, ok;
+  int focused = 0;
+  std::vector<std::string> row0, row1, row8;
+  app.enter('4', {[&] {
+              Dialog& d = app.dialog();
+              heading = d.text(100);
+              title = d.widget()->windowTitle().toStdString();
+              geometry = QRect(0, 0, d.widget()->width(), d.widget()->height());
+              field = d.control(170 + 16)->geometry();
+              ok = d.control(500)->geometry();
+              focused = d.focused();
+              row0 = {d.text(220), d.text(245), d.text(120), d.text(145), d.text(170), d.text(195)};
+              row1 = {d.text(222), d.text(247), d.text(122), d.text(147), d.text(172), d.text(197)};
+              row8 = {d.text(120 + 16), d.text(195 + 16)};
+              d.click(510);
+            }});
+  EXPECT_EQ(s.CurrentMatchday, 11);
+  EXPECT_EQ(heading, "12. Spieltag, " + s.MatchdayDate[11]);
+  EXPECT_EQ(title, "Bitte Ergebnisse eingeben:");
+  EXPECT_EQ(geometry.size(), QSize(530, 13 * 17 + 126));
+  EXPECT_EQ(field, QRect(440, 13 * 16 + 33, 30, 22));
+  EXPECT_EQ(ok, QRect(133, 13 * 16 + 33 + 2 + 36, 120, 28));
+  EXPECT_EQ(focused, 120);  // the Tab after opening lands on the first field
+  const std::string home = DosToAnsi(s.TeamName[s.Fixture[11][0]]);
+  const std::string away = DosToAnsi(s.TeamName[s.Fixture[11][1]]);
+  EXPECT_EQ(row0, (std::vector<std::string>{home, away, "0", " X", "0", " X"}));
+  EXPECT_EQ(row1[2] + row1[3] + row1[4] + row1[5], "1132");
+  EXPECT_EQ(row8, (std::vector<std::string>{"", ""}));
+}
+
+TEST(ResultEntry, FieldsAreStoredByTheEntryRules) {
+  struct Case {
+    const char* what;
+    const char *htHome, *htAway, *ftHome, *ftAway;
+    std::vector<int> stored;
+  };
+  const Case cases[] = {
+      {"result", "1", "0", "2", "1", {1, 0, 2, 1}},
+      {"lower-case x", "x", "X", "x", "x", {NotPlayed, NotPlayed, NotPlayed, NotPlayed}},
+      {"all empty", "", "", "", "", {NotPlayed, NotPlayed, NotPlayed, NotPlayed}},
+      {"empty home, away 0", "", "0", "", "0", {Awarded, 0, Awarded, 0}},
+      {"home 0, away X", "0", " X", "0", " X", {0, Awarded, 0, Awarded}},
+      {"home 2, away empty", "2", "", "2", "", {2, NotPlayed, 2, NotPlayed}},
+      {"no number", "abc", "1", "3 Tore", " 1", {0, 1, 3, 1}},
+      {"127 goals", "0", "0", "127", "0", {0, 0, 127, 0}},
+  };
+  for (const Case& c : cases) {
+    EntryApp app(18);
+    app.state.DataSaved = true;
+    app.enter('1', {[&] {
+                app.type(0, c.htHome, c.htAway, c.ftHome, c.ftAway);
+                app.dialog().click(500);
+              }});
+    EXPECT_EQ(app.stored(0, 0), c.stored) << c.what;
+    EXPECT_EQ(app.stored(0, 2), (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed})) << c.what;
+    EXPECT_FALSE(app.state.DataSaved) << c.what;
+    EXPECT_EQ(app.ui.dialog(), nullptr);
+  }
+}
+
+TEST(ResultEntry, OkWithoutChangesKeepsAwardedGames) {
+  EntryApp app(18);
+  testing::SetResult(app.season(), 0, 0, 0, Awarded, Awarded, 0);
+  testing::SetResult(app.season(), 0, 1, 4, 4, 2, 3);
+  app.enter('1', {[&] { app.dialog().click(500); }});
+  EXPECT_EQ(app.stored(0, 0), (std::vector<int>{Awarded, 0, 0, Awarded}));
+  EXPECT_EQ(app.stored(0, 2), (std::vector<int>{2, 3, 4, 4}));
+}
+
+TEST(ResultEntry, PlusAndMinusStoreAndStepWithinTheSeason) {
+  EntryApp app(4, 5);  // 6 matchdays; the view shows matchdays 1 to 6
+  std::vector<std::string> headings;
+  int focused = 0;
+  app.enter('6', {
+                     [&] {
+                       app.type(0, "1", "1", "2", "2");
+                       app.dialog().click(400);  // "+" on the last matchday stays on it
+                     },
+                     [&] {
+                       headings.push_back(app.dialog().text(100));
+                       focused = app.dialog().focused();
+                       app.type(0, "0", "0", "1", "0");
+                       app.dialog().click(300);
+                     },
+                     [&] {
+                       headings.push_back(app.dialog().text(100));
+                       app.dialog().click(510);
+                     },
+                 });
+  EXPECT_EQ(headings[0].substr(0, 12), "6. Spieltag,");
+  EXPECT_EQ(focused, 120);
+  EXPECT_EQ(headings[1].substr(0, 12), "5. Spieltag,");
+  EXPECT_EQ(app.stored(5, 0), (std::vector<int>{0, 0, 1, 0}));
+  EXPECT_EQ(app.season().CurrentMatchday, 4);
+
+  EntryApp first(4);
+  std::string heading;
+  first.enter('1', {[&] { first.dialog().click(300); },
+                    [&] {
+                      heading = first.dialog().text(100);
+                      first.dialog().click(510);
+                    }});
+  EXPECT_EQ(heading.substr(0, 12), "1. Spieltag,");
+  EXPECT_EQ(first.season().CurrentMatchday, 0);
+}
+
+TEST(ResultEntry, CancelAfterPlusKeepsWhatPlusStored) {
+  EntryApp app(18);
+  app.state.DataSaved = true;
+  app.enter('1', {
+                     [&] {
+                       app.type(0, "1", "0", "3", "1");
+                       app.dialog().click(400);
+                     },
+                     [&] {
+                       app.type(0, "2", "2", "4", "4");
+                       app.dialog().click(510);
+                     },
+                 });
+  EXPECT_EQ(app.stored(0, 0), (std::vector<int>{1, 0, 3, 1}));
+  EXPECT_EQ(app.stored(1, 0), (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed}));
+  EXPECT_EQ(app.season().CurrentMatchday, 1);
+  EXPECT_FALSE(app.state.DataSaved);
+  EXPECT_TRUE(app.state.DialogCancelled);
+}
+
+TEST(ResultEntry, CloseBoxStoresNothingButTheMatchdayBecomesCurrent) {
+  EntryApp app(18, 20);  // the view opens at FirstShownMd 18
+  app.enter('2', {[&] {
+              app.type(0, "1", "0", "3", "1");
+              app.ui.post(InputEvent::command(0, Dialog::CloseBox));
+            }});
+  EXPECT_EQ(app.season().CurrentMatchday, 19);
+  EXPECT_EQ(app.stored(19, 0), (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed}));
+  EXPECT_TRUE(app.state.DataSaved);
+}
+
+TEST(ResultEntry, GoalsOutsideZeroTo127AreRefusedAndNothingOfTheMatchdayIsStored) {
+  for (const char* bad : {"128", "255", "-1", "1000"}) {
+    for (int button : {500, 400}) {
+      EntryApp app(18);
+      bool open = false;
+      int focused = 0, current = -1;
+      std::vector<int> meanwhile;
+      app.enter('1', {
+                         [&] {
+                           app.type(0, "1", "0", "2", "1");
+                           app.type(4, "0", "0", "0", bad);
+                           app.dialog().click(button);
+                         },
+                         [&] {
+                           open = app.ui.dialog() != nullptr;
+                           focused = app.dialog().focused();
+                           current = app.season().CurrentMatchday;
+                           meanwhile = app.stored(0, 0);
+                           app.dialog().setText(195 + 4, "3");
+                           app.dialog().click(500);
+                         },
+                     });
+      EXPECT_TRUE(open) << bad;
+      EXPECT_EQ(focused, 195 + 4) << bad;
+      EXPECT_EQ(current, 0) << bad;
+      EXPECT_EQ(meanwhile, (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed})) << bad;
+      const auto alerts = app.platform.callsOf("message");
+      ASSERT_EQ(alerts.size(), 1u) << bad;
+      EXPECT_EQ(alerts[0].title, RangeAlert);
+      // Corrected, the matchday is stored whole.
+      EXPECT_EQ(app.stored(0, 0), (std::vector<int>{1, 0, 2, 1})) << bad;
+      EXPECT_EQ(app.stored(0, 4), (std::vector<int>{0, 0, 0, 3})) << bad;
+    }
+  }
+}
+
+TEST(ResultEntry, SlotsWithoutPairingHaveNoFieldsAndKeepTheirTeamsUntouched) {
+  EntryApp app(18);
+  Season& s = app.season();
+  s.Fixture[0][2] = NoTeam;  // no pairing in slot 2 on matchday 1
+  const int homeOfSlot2 = s.Fixture[1][2];
+  bool shownOnFirst = true, shownOnSecond = false;
+  std::string nameOnSecond;
+  app.enter('1', {
+                     [&] {
+                       shownOnFirst = app.dialog().control(122)->isVisible();
+                       app.dialog().click(400);
+                     },
+                     [&] {
+                       shownOnSecond = app.dialog().control(122)->isVisible();
+                       nameOnSecond = app.dialog().text(222);
+                       app.type(2, "1", "1", "1", "1");
+                       app.dialog().click(500);
+                     },
+                 });
+  EXPECT_FALSE(shownOnFirst);
+  EXPECT_TRUE(shownOnSecond);
+  EXPECT_EQ(nameOnSecond, DosToAnsi(s.TeamName[homeOfSlot2]));
+  EXPECT_EQ(app.stored(1, 2), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// A season played through by hand: every result typed into the dialog,
+// the tables computed, saved with "S" and "JA", read back whole.
+TEST(ResultEntry, SeasonPlayedThroughByHandSurvivesSavingAndLoading) {
+  EntryApp app(18);
+  Season& s = app.season();
+  auto goals = [](int md, int slot, int field) { return (md * 7 + slot * 3 + field * 5) % (field < 2 ? 3 : 6); };
+  std::vector<Ui::Check> steps;
+  for (int md = 0; md < s.MatchdayCount; ++md) {
+    steps.push_back([&, md] {
+      for (int slot = 0; slot < 18; slot += 2) {
+        std::string f[4];
+        for (int k = 0; k < 4; ++k) f[k] = std::to_string(goals(md, slot, k));
+        if (md == 20 && slot == 4) f[0] = f[2] = "X", f[1] = f[3] = "0";  // awarded to the home team
+        app.type(slot, f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str());
+      }
+      app.dialog().click(md + 1 < 34 ? 400 : 500);
+    });
+  }
+  app.ui.script(InputEvent::character('1'));
+  for (auto& step : steps) app.ui.script(step);
+  app.ui.script([&] {
+    ComputeTableStats(app.state.season);
+    app.state.DataSaved = false;
+  });
+  app.ui.scriptKeys("sjx");
+  ShowMatchdayView(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+  EXPECT_TRUE(app.state.DataSaved);
+  EXPECT_EQ(s.CurrentMatchday, 33);
+
+  Season reread;
+  ASSERT_EQ(LoadSeasonFile(app.state.SeasonFilePath, app.state.DataFolder, reread), LoadResult::Ok);
+  EXPECT_EQ(reread.Goals.cells, s.Goals.cells);
+  EXPECT_EQ(reread.HalfTimeGoals.cells, s.HalfTimeGoals.cells);
+  EXPECT_EQ(reread.TableOrder[Overall], s.TableOrder[Overall]);
+  EXPECT_EQ(reread.CurrentMatchday, 33);
+  for (int md = 0; md < 34; ++md)
+    for (int slot = 0; slot < 18; slot += 2) {
+      const std::vector<int> expected =
+          md == 20 && slot == 4
+              ? std::vector<int>{Awarded, 0, Awarded, 0}
+              : std::vector<int>{goals(md, slot, 0), goals(md, slot, 1), goals(md, slot, 2), goals(md, slot, 3)};
+      ASSERT_EQ(app.stored(md, slot), expected) << md << "/" << slot;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro
