@@ -165,11 +165,16 @@ TEST(MatchdayView, SmallLeaguesShowOnlyTheirMatchdays) {
   MatchdayApp app(2);  // two matchdays
   std::vector<DrawnText> texts;
   app.ui.script([&] { texts = app.canvas.texts(); });
+  app.ui.scriptKeys("3");  // no third matchday to enter results for
+  app.ui.script([&] { EXPECT_EQ(app.ui.dialog(), nullptr); });
+  app.ui.scriptKeys("x");
   app.run();
   ASSERT_EQ(texts.size(), 2u + 2u + 2u);
   EXPECT_EQ(texts[2].text.substr(0, 12), "1. Spieltag ");
   EXPECT_EQ(texts[4].text.substr(0, 12), "2. Spieltag ");
   EXPECT_EQ(texts[4].x, 442);
+  EXPECT_EQ(app.state.season.CurrentMatchday, 0);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
 TEST(MatchdayView, EmptySlotsShowNoGameAndLeaveNothingBehindWhenPaging) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <set>
 
 #include "league/codepage.h"
 #include "matchday/views/matchday_view.h"
@@ -253,6 +254,17 @@ TEST(ResultEntry, SlotsWithoutPairingHaveNoFieldsAndKeepTheirTeamsUntouched) {
   EXPECT_TRUE(shownOnSecond);
   EXPECT_EQ(nameOnSecond, DosToAnsi(s.TeamName[homeOfSlot2]));
   EXPECT_EQ(app.stored(1, 2), (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST(ResultEntry, EveryControlHasAnIdOfItsOwnInBigLeagues) {
+  for (int teams : {18, 50, 52, 128}) {
+    std::set<int> ids = {100, 300, 400, 500, 510};
+    for (int slot = 0; slot < teams; slot += 2) {
+      const ResultRowIds r = ResultRow(teams, slot);
+      for (int id : {r.homeName, r.awayName, r.homeHalf, r.awayHalf, r.homeFull, r.awayFull})
+        EXPECT_TRUE(ids.insert(id).second) << teams << " teams, slot " << slot << ", id " << id;
+    }
+  }
 }
 
 // A season played through by hand: every result typed into the dialog,
