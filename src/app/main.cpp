@@ -1,10 +1,10 @@
 // kelvaro: the main program. It takes no options.
 #include <QApplication>
 #include <QDate>
-#include <QMenuBar>
 
 #include "app/folders.h"
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "app/shell.h"
 #include "ui/qt_platform.h"
 
@@ -24,10 +24,9 @@ int main(int argc, char** argv) {
   state.ProgramFolder = folders.program;
   state.DataFolder = folders.data;
 
-  QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Kelvaro V6.4"));
-  QObject::connect(menu->addAction(QStringLiteral("&Beenden")), &QAction::triggered,
-                   [&ui] { ui.post(InputEvent::menu(99)); });
-
+  // The menu bar before the window shows, so that the window has its final
+  // size; start-up checks the league.
+  InstallMainMenu(state, ui);
   window.placeOnScreen();
   window.show();
   if (!folders.error.empty()) platform.messageBox(MessageIcon::Warning, folders.error, 1, "&OK");

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "league/codepage.h"
+#include "ui/menu_bar.h"
 
 namespace kelvaro {
 
@@ -25,6 +26,8 @@ class CanvasWidget : public QWidget {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves reach the queue only while a loop tracks the pointer (Ui::post).
+    setMouseTracking(true);
   }
 
   QRect target() const {
@@ -56,6 +59,11 @@ class CanvasWidget : public QWidget {
 
   void mousePressEvent(QMouseEvent* e) override { post(e, true); }
   void mouseReleaseEvent(QMouseEvent* e) override { post(e, false); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!m_ui.trackingPointer()) return;
+    const QPoint c = toCanvas(e->position());
+    m_ui.post(InputEvent::mouseMove(c.x(), c.y()));
+  }
 
   void wheelEvent(QWheelEvent* e) override {
     const int delta = e->angleDelta().y();
@@ -101,6 +109,10 @@ int VirtualKeyOf(int key, bool keypad) {
     case Qt::Key_Delete: return 0x2E;
     case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
     case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
+    case Qt::Key_Asterisk: return keypad ? 0x6A : 0;
+    case Qt::Key_Slash: return keypad ? 0x6F : 0;
+    case Qt::Key_Comma: return keypad ? 0x6E : 0xBC;
+    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
     default: return 0;
   }
 }
@@ -158,6 +170,20 @@ void MainWindow::setScrollBars(const ScrollBar& v, const ScrollBar& h) {
 }
 
 void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); }
+
+void MainWindow::buildMenu(const std::vector<std::string>& definition) {
+  m_menuItems = BuildMenuBar(definition, this, m_ui);
+  menuBar()->setEnabled(m_ui.menuEnabled());
+}
+
+void MainWindow::showMenuItem(int item, bool checked, bool enabled) {
+  auto it = m_menuItems.find(item);
+  if (it == m_menuItems.end()) return;
+  // Only a checked item is checkable, so the others show no empty box.
+  it->second->setCheckable(checked);
+  it->second->setChecked(checked);
+  it->second->setEnabled(enabled);
+}
 
 void MainWindow::setBusy(bool busy) {
   if (busy == m_busy) return;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <map>
 
 #include "ui/ui.h"
 
+class QAction;
 class QScrollBar;
 
 namespace kelvaro {
@@ -28,6 +30,8 @@ class MainWindow : public QMainWindow, public UiHost {
   void setMenuEnabled(bool enabled) override;
   void setBusy(bool busy) override;
   QWidget* window() override { return this; }
+  void buildMenu(const std::vector<std::string>& definition) override;
+  void showMenuItem(int item, bool checked, bool enabled) override;
 
   CanvasWidget* canvasWidget() const { return m_canvasWidget; }
 
@@ -40,6 +44,7 @@ class MainWindow : public QMainWindow, public UiHost {
   CanvasWidget* m_canvasWidget = nullptr;
   QScrollBar* m_vertical = nullptr;
   QScrollBar* m_horizontal = nullptr;
+  std::map<int, QAction*> m_menuItems;
   bool m_updatingBars = false;
   bool m_busy = false;
 };

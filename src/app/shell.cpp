@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "app/folders.h"
+#include "app/menu_commands.h"
 #include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
@@ -80,6 +81,8 @@ void Shell::startUp(int currentYear) {
                                1, "&OK");
   }
   LoadSeason(m_state, m_ui, newest);
+  if (m_ui.menu().empty()) InstallMainMenu(m_state, m_ui);
+  else UpdateLeagueChecks(m_state, m_ui);
   drawStartScreen();
   m_state.Idle = true;
 }

@@ -1,0 +1,13 @@
+// The program's contact addresses, shown and opened by the about box.
+#pragma once
+
+#include <string>
+
+namespace kelvaro {
+
+inline const std::string ContactMail = "kontakt@kelvaro.de";
+inline const std::string ContactWeb = "https://www.kelvaro.de/";
+// A new message to the contact address about this version.
+inline const std::string ContactMailUrl = "mailto:" + ContactMail + "?subject=Kelvaro 6.4";
+
+}  // namespace kelvaro

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "app/about_box.h"
+#include "app/contact.h"
+#include "app/menu_commands.h"
+#include "league/files.h"
+#include "support/test_app.h"
+#include "ui/dialog.h"
+#include "ui/menu_bar.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::TestApp;
+
+// A program started on 1_19_20.DAT, with other leagues' files beside it.
+struct League : TestApp {
+  explicit League(const std::vector<std::string>& others = {"RN_19_20.DAT", "D3_19_20.DAT", "1_18_19.DAT"}) {
+    store("1_19_20.DAT", MakeSeason(18));
+    for (const std::string& name : others) store(name, MakeSeason(name[0] == 'D' ? 16 : 20));
+    shell.startUp(2019);
+  }
+  std::vector<int> checkedItems() const {
+    std::vector<int> checked;
+    for (int item : MenuItemNumbers(MainMenu()))
+      if (ui.menuChecked(item)) checked.push_back(item);
+    return checked;
+  }
+};
+
+TEST(MenuCommands, LaterCommandsAreGreyedAndTheLeagueIsChecked) {
+  League app;
+  EXPECT_EQ(app.ui.menu(), MainMenu());
+  for (int item : {9, 10, 16, 17, 19, 20, 22, 24, 25, 26, 28, 32, 33, 35, 36, 38, 41, 43})
+    EXPECT_FALSE(app.ui.menuItemEnabled(item)) << item;
+  for (int item : {1, 12, 13, 60, 99, 103, 106, 143, 157, 200}) EXPECT_TRUE(app.ui.menuItemEnabled(item)) << item;
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+}
+
+TEST(MenuCommands, UnsavedDataGuardOnTheLeagueSwitch) {
+  struct Case {
+    const char* what;
+    InputEvent answer;
+    bool switched;
+  };
+  const Case cases[] = {
+      {"Abbruch", InputEvent::character('a'), false},
+      {"ESC", InputEvent::character(27), false},
+      {"Enter on the preselected Abbruch", InputEvent::character(13), false},
+      {"Trotzdem", InputEvent::character('T'), true},
+  };
+  for (const Case& c : cases) {
+    League app;
+    app.state.DataSaved = false;
+    app.state.season.Goals[0][0] = 3;  // the unsaved change
+    app.canvas.text(8, 400, "Ansicht");
+    const QImage before = app.canvas.image().copy();
+    app.ui.script([&] {
+      EXPECT_TRUE(app.canvas.shows("Vorsicht,")) << c.what;
+      EXPECT_TRUE(app.canvas.shows("noch nicht gespeichert!")) << c.what;
+    });
+    app.ui.script(c.answer);
+    app.shell.menuEvent(106);
+    EXPECT_FALSE(app.ui.scriptUsedUp()) << c.what;
+    EXPECT_TRUE(app.state.Idle);
+    if (c.switched) {
+      EXPECT_EQ(app.state.season.LeagueCode, "RN") << c.what;
+      EXPECT_EQ(app.state.season.TeamCount, 20) << c.what;
+      EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "RN_19_20.DAT");
+      EXPECT_EQ(app.ui.title(), "Regional NORD 19/20");
+      EXPECT_TRUE(app.state.DataSaved);
+      EXPECT_EQ(app.checkedItems(), std::vector<int>{106});
+    } else {
+      EXPECT_EQ(app.state.season.LeagueCode, "1") << c.what;
+      EXPECT_EQ(app.state.season.Goals[0][0], 3) << c.what;
+      EXPECT_FALSE(app.state.DataSaved) << c.what;
+      EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");
+      EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+      // The view stays; the guard's area is restored.
+      EXPECT_EQ(app.canvas.image(), before) << c.what;
+    }
+    EXPECT_TRUE(app.platform.calls.empty()) << c.what;
+  }
+}
+
+TEST(MenuCommands, LeagueSwitchKeepsTheSeasonAndMovesTheCheckMark) {
+  League app;
+  app.shell.menuEvent(143);  // "&D" > "Gruppe &3"
+  EXPECT_EQ(app.state.season.LeagueCode, "D3");
+  EXPECT_EQ(app.state.season.SeasonText, "19_20");
+  EXPECT_EQ(app.state.season.TeamCount, 16);
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{143});
+  app.shell.menuEvent(103);
+  EXPECT_EQ(app.state.season.LeagueCode, "1");
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+  EXPECT_TRUE(app.platform.calls.empty());
+
+  // A season of the earlier northern group checks the 2. Bundesliga.
+  app.store("N_91_92.DAT", MakeSeason(20));
+  ASSERT_TRUE(LoadSeason(app.state, app.ui, app.state.DataFolder + "N_91_92.DAT"));
+  UpdateLeagueChecks(app.state, app.ui);
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{104});
+}
+
+TEST(MenuCommands, LeagueWithoutFileKeepsTheLoadedSeasonsIdentity) {
+  League app;
+  app.state.season.Goals[0][0] = 3;
+  app.platform.buttonAnswers = {2};  // NEIN to "Das Programm beenden?"
+  app.shell.menuEvent(107);          // no RW_19_20.DAT; the "Liga laden" dialog is cancelled
+  const auto calls = app.platform.calls;
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].title, "Liga laden");
+  EXPECT_EQ(calls[0].proposed, "RW_19_20.DAT");
+  EXPECT_EQ(calls[1].title, "Das Programm beenden?");
+  EXPECT_FALSE(app.state.Quit);
+  EXPECT_EQ(app.state.season.LeagueCode, "1");
+  EXPECT_EQ(app.state.season.SeasonText, "19_20");
+  EXPECT_EQ(app.ui.title(), "1. Bundesliga 19/20");
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+  // A save afterwards writes the season where it came from, never as RW_19_20.DAT.
+  ASSERT_TRUE(SaveSeason(app.state, app.ui));
+  EXPECT_FALSE(FileExists(app.state.DataFolder + "RW_19_20.DAT"));
+  Season reread;
+  ASSERT_EQ(LoadSeasonFile(app.state.DataFolder + "1_19_20.DAT", app.state.DataFolder, reread), LoadResult::Ok);
+  EXPECT_EQ(reread.Goals[0][0], 3);
+}
+
+TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
+  League app;
+  const std::string elsewhere = testing::TempFolder();
+  testing::WriteBytes(elsewhere + "RS_99_00.DAT", EncodeSeason(MakeSeason(12)));
+  char cwd[4096];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+
+  app.platform.fileAnswers = {"", elsewhere + "missing.DAT", elsewhere + "RS_99_00.DAT"};
+  app.shell.menuEvent(12);  // cancelled
+  app.shell.menuEvent(12);  // a name that does not exist
+  EXPECT_EQ(app.state.season.LeagueCode, "1");
+  EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");
+  app.shell.menuEvent(12);
+  EXPECT_EQ(app.state.season.LeagueCode, "RS");
+  EXPECT_EQ(app.state.season.TeamCount, 12);
+  EXPECT_EQ(app.state.SeasonFilePath, elsewhere + "RS_99_00.DAT");
+  EXPECT_EQ(app.ui.title(), "Regional S\xc3\x9c" "D 99/00");
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{108});
+
+  const auto opens = app.platform.callsOf("open");
+  ASSERT_EQ(opens.size(), 3u);
+  EXPECT_EQ(opens[0].title, "Liga laden");
+  EXPECT_EQ(opens[0].folder, app.state.DataFolder);
+  EXPECT_EQ(opens[0].filter, "*.DAT");
+  EXPECT_EQ(opens[0].proposed, "1_19_20.DAT");
+  EXPECT_EQ(app.state.PrevSeasonFilePath, "1_19_20.DAT");
+  EXPECT_EQ(app.platform.calls.size(), 3u);
+  // The view of the command gives way to the StartScreen; the working folder stays.
+  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  char after[4096];
+  ASSERT_TRUE(getcwd(after, sizeof after));
+  EXPECT_STREQ(cwd, after);
+}
+
+TEST(MenuCommands, SaveLeagueThroughTheFileDialog) {
+  League app;
+  const std::string target = app.state.DataFolder + "1_19_20_kopie.DAT";
+  app.state.DataSaved = false;
+  app.platform.fileAnswers = {"", app.state.ProgramFolder + "no-such-folder/x.DAT", target};
+
+  app.shell.menuEvent(13);  // cancelled: nothing written
+  EXPECT_FALSE(app.state.DataSaved);
+  EXPECT_FALSE(FileExists(target));
+
+  app.shell.menuEvent(13);  // the write fails: told, and the season keeps its file
+  EXPECT_FALSE(app.state.DataSaved);
+  EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");
+  ASSERT_EQ(app.platform.callsOf("message").size(), 1u);
+  EXPECT_EQ(app.platform.callsOf("message")[0].title.rfind("Die Datei x.DAT konnte nicht gespeichert werden.", 0), 0u);
+
+  app.shell.menuEvent(13);
+  EXPECT_TRUE(FileExists(target));
+  EXPECT_TRUE(app.state.DataSaved);
+  EXPECT_EQ(app.state.SeasonFilePath, target);
+  const auto saves = app.platform.callsOf("save");
+  ASSERT_EQ(saves.size(), 3u);
+  EXPECT_EQ(saves[0].title, "Liga sichern");
+  EXPECT_EQ(saves[0].folder, app.state.DataFolder);
+  EXPECT_EQ(saves[0].filter, "*.DAT");
+  EXPECT_EQ(saves[0].proposed, "1_19_20.DAT");
+}
+
+TEST(MenuCommands, EmptySeasonCommandsDoNothing) {
+  TestApp app;
+  app.platform.buttonAnswers = {1, 2, 2};  // OK to "no season", then NEIN to each exit question
+  app.shell.startUp(2019);
+  ASSERT_EQ(app.state.season.TeamCount, 0);
+  app.platform.calls.clear();
+  app.shell.menuEvent(13);
+  EXPECT_TRUE(app.platform.calls.empty());
+  app.shell.menuEvent(106);  // no RN_91_92.DAT: the load dialog, cancelled, and NEIN
+  app.shell.menuEvent(12);
+  EXPECT_EQ(app.state.season.TeamCount, 0);
+  EXPECT_EQ(app.platform.callsOf("open").size(), 2u);
+  EXPECT_FALSE(app.state.Quit);
+  EXPECT_TRUE(app.state.Idle);
+}
+
+TEST(MenuCommands, ManualViewerStartsBesideTheProgramOrIsExplained) {
+  League app;
+  app.shell.menuEvent(60);
+  auto starts = app.platform.callsOf("start");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(FileNameOf(starts[0].title), "pellow");
+  EXPECT_EQ(starts[0].args, std::vector<std::string>{"KELVARO"});
+  EXPECT_TRUE(app.platform.callsOf("message").empty());
+
+  app.platform.startFails = true;
+  app.shell.menuEvent(60);
+  const auto alerts = app.platform.callsOf("message");
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "Die Anleitung konnte nicht ge\xc3\xb6" "ffnet werden.");
+  EXPECT_TRUE(app.state.Idle);
+  EXPECT_FALSE(app.state.Quit);
+}
+
+TEST(MenuCommands, BeendenAsksTheExitQuestion) {
+  League app;
+  app.platform.buttonAnswers = {2, 1};
+  app.shell.menuEvent(99);
+  EXPECT_FALSE(app.state.Quit);
+  app.shell.menuEvent(99);
+  EXPECT_TRUE(app.state.Quit);
+  EXPECT_EQ(app.platform.callsOf("message").size(), 2u);
+}
+
+TEST(MenuCommands, AboutBoxOpensTheMailAndWebAddressesAndCloses) {
+  League app;
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->number(), AboutForm);
+    EXPECT_EQ(d->widget()->pos(), QPoint(234, 20));
+    EXPECT_EQ(d->text(About::lbl6), ContactMail);
+    EXPECT_EQ(d->text(About::lbl8), ContactWeb);
+    EXPECT_TRUE(d->has(About::cmd1) && d->has(About::img1) && d->has(About::img2));
+    for (int id = About::lbl1; id <= About::lbl1 + 8; ++id) EXPECT_TRUE(d->has(id)) << id;
+    // A click on the e-mail label, as the mouse gives it.
+    QWidget* label = d->control(About::lbl6);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    QCoreApplication::sendEvent(label, &release);
+  });
+  app.ui.script(InputEvent::command(AboutForm, About::lbl8));
+  app.ui.script([&] { EXPECT_NE(app.ui.dialog(), nullptr); });
+  app.ui.script(InputEvent::command(AboutForm, About::cmd1));
+  app.canvas.text(8, 400, "Ansicht");
+  app.shell.menuEvent(1);
+  EXPECT_FALSE(app.ui.scriptUsedUp());  // closed by cmd1
+  EXPECT_EQ(app.ui.dialog(), nullptr);
+  EXPECT_TRUE(app.state.DialogDone);
+  const auto urls = app.platform.callsOf("url");
+  ASSERT_EQ(urls.size(), 2u);
+  EXPECT_EQ(urls[0].title, "mailto:" + ContactMail + "?subject=Kelvaro 6.4");
+  EXPECT_EQ(urls[1].title, ContactWeb);
+  // The view under the about box stays.
+  EXPECT_EQ(app.canvas.textAt(8, 400), "Ansicht");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,119 @@
+#include "ui/menu_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/menu_commands.h"
+#include "ui/recording_platform.h"
+
+namespace kelvaro {
+namespace {
+
+struct Screen {
+  Canvas canvas;
+  RecordingPlatform platform;
+  Ui ui{canvas, platform};
+};
+
+// A menu written out: "id label" for items, "-" for separators, ">title[...]"
+// for sub-menus, entries separated by ", ".
+std::string Dump(const QList<QAction*>& actions, const std::map<int, QAction*>& items) {
+  std::string out;
+  for (QAction* a : actions) {
+    if (!out.empty()) out += ", ";
+    if (a->isSeparator()) {
+      out += "-";
+    } else if (a->menu()) {
+      out += ">" + a->text().toStdString() + "[" + Dump(a->menu()->actions(), items) + "]";
+    } else {
+      int id = 0;
+      for (const auto& [number, action] : items)
+        if (action == a) id = number;
+      out += std::to_string(id) + " " + a->text().toStdString();
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Menus(QMenuBar& bar, const std::map<int, QAction*>& items) {
+  std::vector<std::string> menus;
+  for (QAction* top : bar.actions())
+    menus.push_back(top->menu() ? top->text().toStdString() + ": " + Dump(top->menu()->actions(), items)
+                                : Dump({top}, items));
+  return menus;
+}
+
+std::string Groups(int letter) {
+  std::string out = ">&" + std::string(1, static_cast<char>('A' + letter)) + "[";
+  for (int n = 1; n <= 7; ++n)
+    out += (n > 1 ? ", " : "") + std::to_string(111 + 10 * letter + n - 1) + " Gruppe &" + std::to_string(n);
+  return out + "]";
+}
+
+TEST(MenuBar, MainMenuHasEveryItemWithItsNumberLabelAndAccessLetter) {
+  Screen s;
+  QMenuBar bar;
+  const auto items = BuildMenuBar(MainMenu(), &bar, s.ui);
+  const std::vector<std::string> expected = {
+      "&Kelvaro V6.4: 103 &1.Bundesliga, 104 &2.Bundesliga, 105 &3.Liga, "
+      ">&Regionalliga[106 &NORD, 107 &WEST, 108 &S\xc3\x9c" "D], >&Amateurliga[" +
+          Groups(0) + ", " + Groups(1) + ", " + Groups(2) + ", " + Groups(3) + ", " + Groups(4) +
+          "], 200 &Frauenbundesliga, -, 99 &Beenden",
+      "&Ligadaten: 9 &Neu anlegen, 10 &Ver\xc3\xa4" "ndern, -, 12 Liga &laden, 13 Liga &sichern",
+      "&R\xc3\xbc" "ckblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
+      "&Spiele: 22 &Spielplan, -, 24 &Teambilanz, 25 &Paarbilanz, 26 &Formbilanz, -, 28 &Diagramm",
+      "&Tabelle: >aktuelle[32 &berechnen, 33 &anzeigen], >ewige[35 b&erechnen, 36 a&nzeigen], -, 38 &Diagramm",
+      "T&ore: 41 &Torsch\xc3\xbc" "tzen, -, 43 &Diagramm",
+      "&Hilfe: 60 &Anleitung, -, 1 \xc3\xbc" "ber &Kelvaro...",
+  };
+  EXPECT_EQ(Menus(bar, items), expected);
+  EXPECT_EQ(items.size(), 65u);
+}
+
+TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {
+  Screen s;
+  s.ui.setScripted(true);
+  QMainWindow window;
+  window.menuBar()->addMenu("Alt");
+  const std::vector<std::string> viewer = {"&Datei", "5:&Drucken", "-", ">&Mehr", ">&Tief", "7:&Sieben", "", "",
+                                           "",      "9:&Ende",    "dropped", "&Hilfe", "8:&Info", "", "",
+                                           "&Nie"};
+  const auto items = BuildMenuBar(viewer, &window, s.ui);
+  EXPECT_EQ(Menus(*window.menuBar(), items),
+            (std::vector<std::string>{"&Datei: 5 &Drucken, -, >&Mehr[>&Tief[7 &Sieben]]", "9 &Ende",
+                                      "&Hilfe: 8 &Info"}));
+  items.at(7)->trigger();
+  items.at(9)->trigger();
+  ASSERT_TRUE(s.ui.pending());
+  EXPECT_EQ(s.ui.waitEvent().code, 7);
+  const InputEvent e = s.ui.waitEvent();
+  EXPECT_EQ(e.kind, InputEvent::Kind::Menu);
+  EXPECT_EQ(e.code, 9);
+}
+
+TEST(MenuBar, LeagueItemsAndTheirCodes) {
+  struct Case {
+    int item;
+    std::string code;
+  };
+  const Case cases[] = {{103, "1"}, {104, "2"},  {105, "3"},  {106, "RN"}, {107, "RW"}, {108, "RS"}, {109, "RO"},
+                        {111, "A1"}, {127, "B7"}, {143, "D3"}, {157, "E7"}, {200, "F1"}, {110, ""},   {118, ""},
+                        {158, ""},   {199, ""},   {99, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeagueCodeOfItem(c.item), c.code) << c.item;
+    if (!c.code.empty()) EXPECT_EQ(LeagueItemOf(c.code), c.item) << c.code;
+  }
+  // Earlier two-group seasons of the second division check the 2. Bundesliga.
+  EXPECT_EQ(LeagueItemOf("N"), 104);
+  EXPECT_EQ(LeagueItemOf("S"), 104);
+  EXPECT_EQ(LeagueItemOf("X"), 0);
+  EXPECT_EQ(LeagueItemOf("R"), 0);
+  EXPECT_EQ(LeagueItemOf(""), 0);
+}
+
+}  // namespace
+}  // namespace kelvaro
