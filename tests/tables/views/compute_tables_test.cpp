@@ -1,0 +1,206 @@
+#include "tables/views/compute_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "league/files.h"
+#include "league/season_file.h"
+#include "support/test_app.h"
+#include "tables/views/deduction_dialog.h"
+#include "tables/views/table_range_dialog.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::TestApp;
+using namespace RangeControl;
+
+// An 18-team season with results up to matchday 10, stored at matchday 10.
+void Prepare(TestApp& app) {
+  Season s = testing::MakeSeason(18, "RW", "19_20");
+  testing::PlayUpTo(s, 9);
+  SetLeagueTitle(s);
+  app.state.season = s;
+  app.state.SeasonFilePath = "/elsewhere/picked.DAT";
+}
+
+void Click(TestApp& app, int id) {
+  app.ui.script([&app, id] {
+    ASSERT_NE(app.ui.dialog(), nullptr);
+    app.ui.dialog()->click(id);
+  });
+}
+
+// Leaves the table view that follows a computation.
+void LeaveView(TestApp& app) { app.ui.scriptKeys("x"); }
+
+TEST(ComputeTables, OkComputesSavesToTheStandardPathAndShowsTheTables) {
+  TestApp app;
+  Prepare(app);
+  app.state.DataSaved = true;
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->number(), TableRangeDialogNo);
+    EXPECT_EQ(d->text(Ed1), "10.");
+    EXPECT_EQ(d->text(Lbl10), "Spieltag, den " + app.state.season.MatchdayDate[9]);
+    EXPECT_EQ(d->text(Ed2), " 6");
+    EXPECT_TRUE(d->checked(Opt1));
+    EXPECT_FALSE(d->checked(Opt2));
+    EXPECT_FALSE(d->checked(Chk1));
+    EXPECT_TRUE(d->checked(Chk2));
+    EXPECT_EQ(d->focused(), Cmd4);
+  });
+  Click(app, Cmd4);
+  app.ui.script([&] {
+    EXPECT_TRUE(app.state.TableViewOn);
+    EXPECT_EQ(app.canvas.textAt(4, 33).substr(0, 36), " Aktuelle Tabelle des 10. Spieltages");
+  });
+  LeaveView(app);
+  ComputeTables(app.state, app.ui);
+  const std::string standard = app.state.DataFolder + "RW_19_20.DAT";
+  EXPECT_EQ(app.state.SeasonFilePath, standard);
+  EXPECT_TRUE(FileExists(standard));
+  EXPECT_TRUE(app.state.DataSaved);
+  EXPECT_EQ(app.state.season.Outcome[9][app.state.season.Fixture[9][0]] != 0, true);
+  Season stored;
+  ASSERT_EQ(LoadSeasonFile(standard, app.state.DataFolder, stored), LoadResult::Ok);
+  EXPECT_EQ(stored.TableOrder[Overall], app.state.season.TableOrder[Overall]);
+}
+
+TEST(ComputeTables, WithoutAutoSaveNothingIsWrittenAndDataIsUnsaved) {
+  TestApp app;
+  Prepare(app);
+  Click(app, Opt2);
+  Click(app, Cmd4);
+  LeaveView(app);
+  ComputeTables(app.state, app.ui);
+  EXPECT_FALSE(app.state.AutoSave);
+  EXPECT_FALSE(app.state.DataSaved);
+  EXPECT_FALSE(FileExists(app.state.DataFolder + "RW_19_20.DAT"));
+  EXPECT_EQ(app.state.SeasonFilePath, "/elsewhere/picked.DAT");
+  EXPECT_EQ(app.state.season.TableTitle[Overall], " Aktuelle Tabelle des 10. Spieltages");
+}
+
+TEST(ComputeTables, ButtonsStopAtTheirLimitsAndChangesAreLive) {
+  TestApp app;
+  Prepare(app);
+  Season& s = app.state.season;
+  s.CurrentMatchday = 1;  // default span 1
+  for (int i = 0; i < 3; ++i) Click(app, Cmd2);
+  app.ui.script([&] {
+    EXPECT_EQ(s.CurrentMatchday, 0);
+    EXPECT_EQ(app.ui.dialog()->text(Ed1), "1.");
+  });
+  for (int i = 0; i < 3; ++i) Click(app, Cmd8);
+  app.ui.script([&] {
+    EXPECT_EQ(s.RecentSpan, 1) << "the span stops at the current matchday's number";
+    EXPECT_EQ(app.ui.dialog()->text(Ed2), " 1");
+  });
+  for (int i = 0; i < 3; ++i) Click(app, Cmd7);
+  app.ui.script([&] { EXPECT_EQ(s.RecentSpan, 0); });
+  for (int i = 0; i < 40; ++i) Click(app, Cmd3);
+  app.ui.script([&] {
+    EXPECT_EQ(s.CurrentMatchday, 33);
+    EXPECT_EQ(app.ui.dialog()->text(Ed1), "34.");
+    EXPECT_EQ(app.ui.dialog()->text(Lbl10), "Spieltag, den " + s.MatchdayDate[33]);
+  });
+  for (int i = 0; i < 12; ++i) Click(app, Cmd8);
+  for (int i = 0; i < 30; ++i) Click(app, Cmd2);
+  app.ui.script([&] {
+    EXPECT_EQ(s.CurrentMatchday, 3);
+    EXPECT_EQ(s.RecentSpan, 12) << "lowering the matchday keeps the span";
+  });
+  Click(app, Chk1);
+  app.ui.script([&] {
+    EXPECT_TRUE(s.threePoints());
+    EXPECT_TRUE(app.ui.dialog()->checked(Chk1));
+    EXPECT_FALSE(app.ui.dialog()->checked(Chk2));
+  });
+  Click(app, Chk1);  // unticking the ticked box switches back
+  app.ui.script([&] {
+    EXPECT_FALSE(s.threePoints());
+    EXPECT_FALSE(app.ui.dialog()->checked(Chk1));
+    EXPECT_TRUE(app.ui.dialog()->checked(Chk2));
+  });
+  Click(app, Chk2);
+  Click(app, Cmd4);
+  LeaveView(app);
+  ComputeTables(app.state, app.ui);
+  EXPECT_TRUE(s.threePoints());
+  EXPECT_EQ(s.TableTitle[Recent], "  Tabelle der letzten 12 Spieltage  ");
+  EXPECT_EQ(s.TableTitle[Overall], " Aktuelle Tabelle des  4. Spieltages");
+}
+
+TEST(ComputeTables, CancelAndCloseBoxRestoreEverythingAndShowNothing) {
+  for (int how : {Cmd6, Dialog::CloseBox}) {
+    TestApp app;
+    Prepare(app);
+    Season& s = app.state.season;
+    const Season before = s;
+    Click(app, Cmd2);
+    Click(app, Cmd7);
+    Click(app, Chk1);
+    Click(app, Opt2);
+    app.ui.script(InputEvent::command(TableRangeDialogNo, how));
+    bool waitedAgain = false;
+    app.ui.script([&] { waitedAgain = true; });
+    ComputeTables(app.state, app.ui);
+    EXPECT_TRUE(app.state.DialogCancelled);
+    EXPECT_EQ(s.CurrentMatchday, before.CurrentMatchday);
+    EXPECT_EQ(s.RecentSpan, 6);
+    EXPECT_EQ(s.ThreePointRule, before.ThreePointRule);
+    EXPECT_TRUE(app.state.AutoSave);
+    EXPECT_EQ(s.Outcome.cells, before.Outcome.cells) << "nothing computed";
+    EXPECT_FALSE(app.state.TableViewOn);
+    EXPECT_FALSE(waitedAgain) << "no table view waited for input";
+    EXPECT_FALSE(FileExists(app.state.DataFolder + "RW_19_20.DAT"));
+  }
+}
+
+TEST(ComputeTables, NoFixtureListOrNoSeasonClearsTheWindowOnly) {
+  TestApp app;
+  Prepare(app);
+  app.state.season.Fixture.fill(NoTeam);
+  app.canvas.text(0, 0, "old");
+  ComputeTables(app.state, app.ui);
+  EXPECT_TRUE(app.canvas.texts().empty());
+  EXPECT_TRUE(app.platform.calls.empty());
+
+  TestApp empty;
+  ComputeTables(empty.state, empty.ui);
+  EXPECT_TRUE(empty.platform.calls.empty());
+}
+
+TEST(ComputeTables, CurrentMatchdayBeyondTheSeasonIsLimited) {
+  TestApp app;
+  Prepare(app);
+  app.state.season.CurrentMatchday = 200;
+  app.ui.script([&] { EXPECT_EQ(app.ui.dialog()->text(Ed1), "34."); });
+  Click(app, Cmd6);
+  ComputeTables(app.state, app.ui);
+  EXPECT_EQ(app.state.season.CurrentMatchday, 33);
+}
+
+TEST(ComputeTables, DeductionsOpenFromTheRangeDialogWhichStaysOpen) {
+  TestApp app;
+  Prepare(app);
+  Click(app, Cmd5);
+  app.ui.script([&] {
+    EXPECT_EQ(app.ui.dialog()->number(), DeductionDialogNo);
+    app.ui.dialog()->setText(DeductionControl::Field + 4, "3");
+  });
+  Click(app, DeductionControl::Ok);
+  app.ui.script([&] { EXPECT_EQ(app.ui.dialog()->number(), TableRangeDialogNo); });
+  Click(app, Cmd4);
+  LeaveView(app);
+  ComputeTables(app.state, app.ui);
+  EXPECT_EQ(app.state.season.PointDeduction[4], 3);
+  const TableStats& t = app.state.season.Stats[Overall][4];
+  const TableStats& home = app.state.season.Stats[Home][4];
+  const TableStats& away = app.state.season.Stats[Away][4];
+  EXPECT_EQ(t.PointsPlus + 3, home.PointsPlus + away.PointsPlus);
+}
+
+}  // namespace
+}  // namespace kelvaro
