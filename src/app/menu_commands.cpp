@@ -7,6 +7,8 @@
 #include "app/shell.h"
 #include "league/files.h"
 #include "league/season_file.h"
+#include "tables/views/compute_tables.h"
+#include "tables/views/table_view.h"
 #include "ui/alert_box.h"
 #include "ui/menu_bar.h"
 
@@ -20,6 +22,8 @@ const std::set<int> BuiltCommands = {
     1,   // über Kelvaro...
     12,  // Liga laden
     13,  // Liga sichern
+    32,  // Tabelle aktuelle berechnen
+    33,  // Tabelle aktuelle anzeigen
     60,  // Anleitung
     99,  // Beenden
 };
@@ -185,6 +189,12 @@ void Shell::menuEvent(int item) {
       break;
     case 13:
       SaveLeague(m_state, m_ui);
+      break;
+    case 32:
+      ComputeTables(m_state, m_ui);
+      break;
+    case 33:
+      OpenTableView(m_state, m_ui);
       break;
     case 60:
       StartManual(m_ui);

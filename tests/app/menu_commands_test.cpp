@@ -38,9 +38,10 @@ struct League : TestApp {
 TEST(MenuCommands, LaterCommandsAreGreyedAndTheLeagueIsChecked) {
   League app;
   EXPECT_EQ(app.ui.menu(), MainMenu());
-  for (int item : {9, 10, 16, 17, 19, 20, 22, 24, 25, 26, 28, 32, 33, 35, 36, 38, 41, 43})
+  for (int item : {9, 10, 16, 17, 19, 20, 22, 24, 25, 26, 28, 35, 36, 38, 41, 43})
     EXPECT_FALSE(app.ui.menuItemEnabled(item)) << item;
-  for (int item : {1, 12, 13, 60, 99, 103, 106, 143, 157, 200}) EXPECT_TRUE(app.ui.menuItemEnabled(item)) << item;
+  for (int item : {1, 12, 13, 32, 33, 60, 99, 103, 106, 143, 157, 200})
+    EXPECT_TRUE(app.ui.menuItemEnabled(item)) << item;
   EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
 }
 

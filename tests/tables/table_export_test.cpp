@@ -157,7 +157,8 @@ TEST(TableExport, TablesHtmlHoldsAllSixTables) {
             {" 1 ( 3)<td>TSV 1860.......<td align=right>2<td align=center>0:0<td align=right>  0<td align=center>3-1",
              " 2 ( 1)<td>Unterhaching...<td align=right>2<td align=center>2:1<td align=right>  1<td align=center>2-2",
              " 3 ( 2)<td>Stuttg. Kickers<td align=right>1<td align=center>0:0<td align=right>  0<td align=center>1-1",
-             " 4 ( 4)<td>SC Fortuna K\xf6ln<td align=right>1<td align=center>1:2<td align=right> -1<td align=center>0-2"}) +
+             " 4 ( 4)<td>SC Fortuna K\xf6ln<td align=right>1<td align=center>1:2<td align=right> -1"
+             "<td align=center>0-2"}) +
       table("  Tabelle der letzten 1 Spieltage   ", "<th>#",
             {" 1<td>TSV 1860.......<td align=right>1<td align=center>0:0<td align=right>  0<td align=center>2-0",
              " 2<td>Stuttg. Kickers<td align=right>0<td align=center>0:0<td align=right>  0<td align=center>0-0",

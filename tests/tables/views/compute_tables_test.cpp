@@ -202,5 +202,33 @@ TEST(ComputeTables, DeductionsOpenFromTheRangeDialogWhichStaysOpen) {
   EXPECT_EQ(t.PointsPlus + 3, home.PointsPlus + away.PointsPlus);
 }
 
+TEST(TableMenu, ItemsComputeAndShowTheTablesThenTheStartScreenReturns) {
+  testing::TestApp app;
+  Season s = testing::MakeSeason(18);
+  testing::PlayUpTo(s, 4);
+  app.store("1_19_20.DAT", s);
+  app.shell.startUp(2020);
+  // Item 33 shows the tables as loaded: the titles the file gave them.
+  app.ui.script([&] {
+    EXPECT_TRUE(app.state.TableViewOn);
+    EXPECT_EQ(app.canvas.textAt(4, 33).substr(0, 37), "  Aktuelle Tabelle des  5. Spieltages");
+  });
+  app.ui.scriptKeys("x");
+  app.shell.menuEvent(33);
+  EXPECT_FALSE(app.state.TableViewOn);
+  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  // Item 32 computes first.
+  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Cmd4); });
+  app.ui.script([&] {
+    EXPECT_TRUE(app.state.TableViewOn);
+    EXPECT_EQ(app.canvas.textAt(4, 33).substr(0, 36), " Aktuelle Tabelle des  5. Spieltages");
+  });
+  app.ui.scriptKeys("x");
+  app.shell.menuEvent(32);
+  EXPECT_TRUE(app.state.Idle);
+  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
 }  // namespace
 }  // namespace kelvaro
