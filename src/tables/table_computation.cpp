@@ -143,10 +143,17 @@ void BuildRecent(Season& s, int winPoints) {
         AddGoals(recent[h], gh, ga);
         AddGoals(recent[a], ga, gh);
         switch (s.Outcome[md][h]) {
-          case 's': ScoreWin(recent[h], recent[a], winPoints); break;
-          case 'u': ScoreDraw(recent[h], recent[a]); break;
-          case 'n': ScoreWin(recent[a], recent[h], winPoints); break;
-          default: break;
+          case 's':
+            ScoreWin(recent[h], recent[a], winPoints);
+            break;
+          case 'u':
+            ScoreDraw(recent[h], recent[a]);
+            break;
+          case 'n':
+            ScoreWin(recent[a], recent[h], winPoints);
+            break;
+          default:
+            break;
         }
       }
     }
@@ -202,7 +209,8 @@ void SortTable(Season& s, int kind) {
   for (int t = 0; t < teams; ++t) {
     const TableStats& x = stats[t];
     const int difference = static_cast<int16_t>(x.GoalsFor - x.GoalsAgainst);
-    key[t] = (static_cast<int64_t>(x.PointsPlus) << 40) | (static_cast<int64_t>(twoPoints ? 255 - x.PointsMinus : 0) << 32) |
+    key[t] = (static_cast<int64_t>(x.PointsPlus) << 40) |
+             (static_cast<int64_t>(twoPoints ? 255 - x.PointsMinus : 0) << 32) |
              (static_cast<int64_t>(difference + 32768) << 8) | x.GoalsFor;
   }
   for (int r = 0; r < teams; ++r) {

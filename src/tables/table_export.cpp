@@ -50,8 +50,8 @@ std::string TablesAscii(const Season& s, bool sevenBit) {
 
 std::string TotalAscii(const Season& s, bool sevenBit) {
   std::string out = ResultsBlock(s);
-  out += SevenBitFilter("Gesamt-Tabelle der " + s.LeagueTitle, sevenBit) + std::string(14, ' ') + s.MatchdayHeading +
-         EOL;
+  out +=
+      SevenBitFilter("Gesamt-Tabelle der " + s.LeagueTitle, sevenBit) + std::string(14, ' ') + s.MatchdayHeading + EOL;
   // "ausw\xe4rts" is Windows-1252 already and passes the filter unchanged.
   out += SevenBitFilter(std::string(44, ' ') + "  zu Hause" + std::string(12, ' ') + "ausw\xe4rts", sevenBit) + EOL;
   out += SevenBitFilter(TotalHeader, sevenBit) + EOL;
@@ -90,14 +90,15 @@ std::string TotalHtml(const Season& s) {
     const HomeAwayRecord r = HomeAwayRecordOf(s, team);
     const TableStats& h = s.Stats[Home][team];
     const TableStats& a = s.Stats[Away][team];
-    const std::string hp = three ? right(h.PointsPlus, 4) : right(h.PointsPlus, 3) + "-" + left(str(h.PointsMinus) + " ", 2);
+    const std::string hp =
+        three ? right(h.PointsPlus, 4) : right(h.PointsPlus, 3) + "-" + left(str(h.PointsMinus) + " ", 2);
     const std::string ap = three ? right(a.PointsPlus, 4) : right(a.PointsPlus, 3) + "-" + str(a.PointsMinus);
     out += "<tr>" + HtmlRow(s, Overall, p) + "<td align=right>" + str(r.homeWins) + "/" + str(r.homeDraws) + "/" +
            left(str(r.homeLosses) + " ", 2) + "<td align=center>" + right(h.GoalsFor, 3) + ":" +
            left(str(h.GoalsAgainst) + " ", 2) + "<td align=center>" + hp + "<td align=right>" +
            right(r.awayWins, three ? 5 : 3) + "/" + str(r.awayDraws) + "/" + left(str(r.awayLosses) + " ", 2) +
-           "<td align=center>" + right(a.GoalsFor, 3) + ":" + left(str(a.GoalsAgainst) + " ", 2) +
-           "<td align=center>" + ap + EOL;
+           "<td align=center>" + right(a.GoalsFor, 3) + ":" + left(str(a.GoalsAgainst) + " ", 2) + "<td align=center>" +
+           ap + EOL;
   }
   out += "</TABLE>" + EOL + "<br>" + EOL + "<br>" + EOL;
   return out + HtmlTail;
@@ -107,37 +108,47 @@ std::string TotalHtml(const Season& s) {
 
 std::string ExportDefaultName(TableExport which, const std::string& leagueCode) {
   switch (which) {
-    case TableExport::TablesAscii: return "TAB_" + leagueCode + ".ASC";
-    case TableExport::TablesHtml: return "TAB_" + leagueCode + ".HTM";
-    case TableExport::TotalAscii: return "GES_" + leagueCode + ".ASC";
-    case TableExport::TotalHtml: return "GES_" + leagueCode + ".HTM";
+    case TableExport::TablesAscii:
+      return "TAB_" + leagueCode + ".ASC";
+    case TableExport::TablesHtml:
+      return "TAB_" + leagueCode + ".HTM";
+    case TableExport::TotalAscii:
+      return "GES_" + leagueCode + ".ASC";
+    case TableExport::TotalHtml:
+      return "GES_" + leagueCode + ".HTM";
   }
   return std::string();
 }
 
 std::string ExportDialogTitle(TableExport which) {
   switch (which) {
-    case TableExport::TablesAscii: return "Tabellen als ASCII speichern";
-    case TableExport::TablesHtml: return "Tabellen als HTML speichern";
-    case TableExport::TotalAscii: return "Gesamt-Tabelle als ASCII speichern";
-    case TableExport::TotalHtml: return "Gesamt-Tabelle als HTML speichern";
+    case TableExport::TablesAscii:
+      return "Tabellen als ASCII speichern";
+    case TableExport::TablesHtml:
+      return "Tabellen als HTML speichern";
+    case TableExport::TotalAscii:
+      return "Gesamt-Tabelle als ASCII speichern";
+    case TableExport::TotalHtml:
+      return "Gesamt-Tabelle als HTML speichern";
   }
   return std::string();
 }
 
 std::string ExportMask(TableExport which) { return IsAsciiExport(which) ? "*.ASC" : "*.HTM"; }
 
-bool IsAsciiExport(TableExport which) {
-  return which == TableExport::TablesAscii || which == TableExport::TotalAscii;
-}
+bool IsAsciiExport(TableExport which) { return which == TableExport::TablesAscii || which == TableExport::TotalAscii; }
 
 std::string ExportTables(const Season& s, TableExport which, bool sevenBit) {
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return std::string();
   switch (which) {
-    case TableExport::TablesAscii: return TablesAscii(s, sevenBit);
-    case TableExport::TablesHtml: return TablesHtml(s);
-    case TableExport::TotalAscii: return TotalAscii(s, sevenBit);
-    case TableExport::TotalHtml: return TotalHtml(s);
+    case TableExport::TablesAscii:
+      return TablesAscii(s, sevenBit);
+    case TableExport::TablesHtml:
+      return TablesHtml(s);
+    case TableExport::TotalAscii:
+      return TotalAscii(s, sevenBit);
+    case TableExport::TotalHtml:
+      return TotalHtml(s);
   }
   return std::string();
 }
@@ -147,15 +158,32 @@ std::string SevenBitFilter(const std::string& text, bool sevenBit) {
   std::string out = text;
   for (char& c : out) {
     switch (static_cast<uint8_t>(c)) {
-      case 0x84: c = '{'; break;
-      case 0x94: c = '|'; break;
-      case 0x81: c = '}'; break;
-      case 0x8E: c = '['; break;
-      case 0x99: c = '\\'; break;
-      case 0x9A: c = ']'; break;
-      case 0xE1: c = '~'; break;
-      case 0x9E: c = '~'; break;
-      default: break;
+      case 0x84:
+        c = '{';
+        break;
+      case 0x94:
+        c = '|';
+        break;
+      case 0x81:
+        c = '}';
+        break;
+      case 0x8E:
+        c = '[';
+        break;
+      case 0x99:
+        c = '\\';
+        break;
+      case 0x9A:
+        c = ']';
+        break;
+      case 0xE1:
+        c = '~';
+        break;
+      case 0x9E:
+        c = '~';
+        break;
+      default:
+        break;
     }
   }
   return out;

@@ -15,9 +15,15 @@ int GamesPlayed(const Season& s, int kind, int team) {
   for (int md = first; md <= last; ++md) {
     const uint8_t letter = s.Outcome[md][team];
     switch (kind) {
-      case Home: games += letter == 's' || letter == 'u' || letter == 'n'; break;
-      case Away: games += letter == 'S' || letter == 'U' || letter == 'N'; break;
-      default: games += letter != 0; break;
+      case Home:
+        games += letter == 's' || letter == 'u' || letter == 'n';
+        break;
+      case Away:
+        games += letter == 'S' || letter == 'U' || letter == 'N';
+        break;
+      default:
+        games += letter != 0;
+        break;
     }
   }
   return games;
@@ -29,13 +35,26 @@ HomeAwayRecord HomeAwayRecordOf(const Season& s, int team) {
   const int last = std::min<int>(s.CurrentMatchday, s.MatchdayCount - 1);
   for (int md = 0; md <= last; ++md) {
     switch (s.Outcome[md][team]) {
-      case 's': ++r.homeWins; break;
-      case 'u': ++r.homeDraws; break;
-      case 'n': ++r.homeLosses; break;
-      case 'S': ++r.awayWins; break;
-      case 'U': ++r.awayDraws; break;
-      case 'N': ++r.awayLosses; break;
-      default: break;
+      case 's':
+        ++r.homeWins;
+        break;
+      case 'u':
+        ++r.homeDraws;
+        break;
+      case 'n':
+        ++r.homeLosses;
+        break;
+      case 'S':
+        ++r.awayWins;
+        break;
+      case 'U':
+        ++r.awayDraws;
+        break;
+      case 'N':
+        ++r.awayLosses;
+        break;
+      default:
+        break;
     }
   }
   return r;
@@ -100,8 +119,8 @@ std::array<std::string, 3> TotalBalanceTexts(const Season& s, int p) {
   const TableStats& a = s.Stats[Away][team];
   const int w = s.threePoints() ? 5 : 3;
   return {right(r.homeWins, 4) + "/" + str(r.homeDraws) + "/" + str(r.homeLosses) + "  ",
-          right(h.GoalsFor, 3) + ":" + left(str(h.GoalsAgainst) + " ", 2) + BalancePoints(s, h) +
-              right(r.awayWins, w) + "/" + str(r.awayDraws) + "/" + left(str(r.awayLosses) + " ", 2),
+          right(h.GoalsFor, 3) + ":" + left(str(h.GoalsAgainst) + " ", 2) + BalancePoints(s, h) + right(r.awayWins, w) +
+              "/" + str(r.awayDraws) + "/" + left(str(r.awayLosses) + " ", 2),
           right(a.GoalsFor, 3) + ":" + left(str(a.GoalsAgainst) + " ", 2) + BalancePoints(s, a)};
 }
 
@@ -119,9 +138,9 @@ std::string Balance(const Season& s, int p, bool homeLossesInTwo) {
   const int w2 = three ? 5 : 3;
   const std::string homeLosses = homeLossesInTwo ? left(str(r.homeLosses) + " ", 2) : str(r.homeLosses) + " ";
   return right(r.homeWins, w1) + "/" + str(r.homeDraws) + "/" + homeLosses + right(h.GoalsFor, 3) + ":" +
-         left(str(h.GoalsAgainst) + " ", 2) + BalancePoints(s, h) + right(r.awayWins, w2) + "/" +
-         str(r.awayDraws) + "/" + left(str(r.awayLosses) + " ", 2) + right(a.GoalsFor, 3) + ":" +
-         left(str(a.GoalsAgainst) + " ", 2) + BalancePoints(s, a);
+         left(str(h.GoalsAgainst) + " ", 2) + BalancePoints(s, h) + right(r.awayWins, w2) + "/" + str(r.awayDraws) +
+         "/" + left(str(r.awayLosses) + " ", 2) + right(a.GoalsFor, 3) + ":" + left(str(a.GoalsAgainst) + " ", 2) +
+         BalancePoints(s, a);
 }
 
 }  // namespace

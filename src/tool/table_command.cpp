@@ -23,11 +23,16 @@ bool ParseNumber(const std::string& text, int min, int max, int& value) {
 }
 
 bool ParseFormat(const std::string& text, TableExport& which) {
-  if (text == "ascii") which = TableExport::TablesAscii;
-  else if (text == "html") which = TableExport::TablesHtml;
-  else if (text == "total-ascii") which = TableExport::TotalAscii;
-  else if (text == "total-html") which = TableExport::TotalHtml;
-  else return false;
+  if (text == "ascii")
+    which = TableExport::TablesAscii;
+  else if (text == "html")
+    which = TableExport::TablesHtml;
+  else if (text == "total-ascii")
+    which = TableExport::TotalAscii;
+  else if (text == "total-html")
+    which = TableExport::TotalHtml;
+  else
+    return false;
   return true;
 }
 
@@ -41,9 +46,12 @@ int Table(const std::vector<std::string>& args) {
     if (a == "--matchday" || a == "--recent" || a == "--format" || a == "--out") {
       if (i + 1 >= args.size()) return Fail("table: " + a + " erwartet einen Wert.");
       const std::string& value = args[++i];
-      if (a == "--matchday") matchday = value;
-      else if (a == "--recent") recent = value;
-      else if (a == "--out") out = value;
+      if (a == "--matchday")
+        matchday = value;
+      else if (a == "--recent")
+        recent = value;
+      else if (a == "--out")
+        out = value;
       else if (!ParseFormat(value, which))
         return Fail("table: unbekanntes Format " + value + " (ascii, html, total-ascii oder total-html).");
     } else if (a.size() > 1 && a[0] == '-') {
@@ -60,9 +68,12 @@ int Table(const std::vector<std::string>& args) {
   Season s;
   const std::string folder = FolderOf(file).empty() ? std::string("./") : FolderOf(file);
   switch (LoadSeasonFile(file, folder, s)) {
-    case LoadResult::Ok: break;
-    case LoadResult::Missing: return Fail("Die Datei " + file + " gibt es nicht.");
-    case LoadResult::Invalid: return Fail("Die Datei " + file + " ist keine g\xc3\xbcltige Saisondatei.");
+    case LoadResult::Ok:
+      break;
+    case LoadResult::Missing:
+      return Fail("Die Datei " + file + " gibt es nicht.");
+    case LoadResult::Invalid:
+      return Fail("Die Datei " + file + " ist keine g\xc3\xbcltige Saisondatei.");
   }
   if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam) return Fail("Die Datei " + file + " hat keinen Spielplan.");
 
@@ -88,7 +99,8 @@ int Table(const std::vector<std::string>& args) {
     return std::fflush(stdout) == 0 ? 0 : Fail("table: die Ausgabe konnte nicht geschrieben werden.");
   }
   std::string error;
-  if (!WriteFileAtomic(out, bytes, error)) return Fail("Die Datei " + out + " konnte nicht geschrieben werden: " + error);
+  if (!WriteFileAtomic(out, bytes, error))
+    return Fail("Die Datei " + out + " konnte nicht geschrieben werden: " + error);
   return 0;
 }
 

@@ -95,8 +95,7 @@ class DeductionDialog {
     if (!WriteDeductionFile(m_state.DataFolder, m_season, error)) {
       const std::string name = DeductionFileName(m_season.LeagueCode, m_season.SeasonText);
       StandardAlert(m_ui, MessageIcon::Warning,
-                    "Die Datei " + m_state.DataFolder + name + " konnte nicht gespeichert werden.\n" + error, 1,
-                    "&OK");
+                    "Die Datei " + m_state.DataFolder + name + " konnte nicht gespeichert werden.\n" + error, 1, "&OK");
     }
   }
 

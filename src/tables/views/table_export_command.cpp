@@ -19,7 +19,10 @@ void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
     return;
   }
   if (IsAsciiExport(which) && !ui.platform().openTextFile(path))
-    StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht im Texteditor ge\xc3\xb6" "ffnet werden.",
+    StandardAlert(ui, MessageIcon::Warning,
+                  "Die Datei " + path +
+                      " konnte nicht im Texteditor ge\xc3\xb6"
+                      "ffnet werden.",
                   1, "&OK");
 }
 

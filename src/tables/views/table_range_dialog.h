@@ -12,15 +12,15 @@ constexpr int TableRangeDialogNo = 102;
 
 // Control ids of frm2.
 namespace RangeControl {
-constexpr int Cmd2 = 2;  // previous matchday
-constexpr int Cmd3 = 3;  // next matchday
-constexpr int Cmd4 = 4;  // OK
-constexpr int Cmd5 = 5;  // point deductions
-constexpr int Cmd6 = 6;  // cancel
-constexpr int Cmd7 = 7;  // span one less
-constexpr int Cmd8 = 8;  // span one more
-constexpr int Ed1 = 21;  // "9."
-constexpr int Ed2 = 22;  // right(RecentSpan, 2)
+constexpr int Cmd2 = 2;    // previous matchday
+constexpr int Cmd3 = 3;    // next matchday
+constexpr int Cmd4 = 4;    // OK
+constexpr int Cmd5 = 5;    // point deductions
+constexpr int Cmd6 = 6;    // cancel
+constexpr int Cmd7 = 7;    // span one less
+constexpr int Cmd8 = 8;    // span one more
+constexpr int Ed1 = 21;    // "9."
+constexpr int Ed2 = 22;    // right(RecentSpan, 2)
 constexpr int Lbl10 = 30;  // "Spieltag, den " + date
 constexpr int Lbl11 = 31;
 constexpr int Lbl12 = 32;

@@ -49,15 +49,26 @@ void TableView::run() {
 
 void TableView::handle(const InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::Kind::Close: m_state.LeaveView = true; break;
-    case InputEvent::Kind::Char: key(e.code); break;
-    case InputEvent::Kind::KeyDown: navigationKey(e.code); break;
-    case InputEvent::Kind::Wheel: wheel(e.code); break;
-    case InputEvent::Kind::VScroll: scroll(e.code); break;
+    case InputEvent::Kind::Close:
+      m_state.LeaveView = true;
+      break;
+    case InputEvent::Kind::Char:
+      key(e.code);
+      break;
+    case InputEvent::Kind::KeyDown:
+      navigationKey(e.code);
+      break;
+    case InputEvent::Kind::Wheel:
+      wheel(e.code);
+      break;
+    case InputEvent::Kind::VScroll:
+      scroll(e.code);
+      break;
     case InputEvent::Kind::MouseDown:
       if (e.code == 2) m_state.LeaveView = true;
       break;
-    default: break;
+    default:
+      break;
   }
   if (m_state.Quit) m_state.LeaveView = true;
 }
@@ -208,13 +219,22 @@ void TableView::navigationKey(int vk) {
   switch (vk) {
     case Key::PageUp:
     case Key::Left:
-    case Key::Up: page = std::max(page - 1, 0); break;
+    case Key::Up:
+      page = std::max(page - 1, 0);
+      break;
     case Key::PageDown:
     case Key::Right:
-    case Key::Down: page = std::min(page + 1, 3); break;
-    case Key::Home: page = 0; break;
-    case Key::End: page = 3; break;
-    default: return;
+    case Key::Down:
+      page = std::min(page + 1, 3);
+      break;
+    case Key::Home:
+      page = 0;
+      break;
+    case Key::End:
+      page = 3;
+      break;
+    default:
+      return;
   }
   showPage(page);
 }
