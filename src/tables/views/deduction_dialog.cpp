@@ -1,6 +1,7 @@
 #include "tables/views/deduction_dialog.h"
 
 #include <QFont>
+#include <QLineEdit>
 #include <vector>
 
 #include "league/codepage.h"
@@ -18,6 +19,19 @@ const std::string SaveQuestion = "Strafpunkte abspeichern?";
 const std::string OutOfRange = "Punktabzug muss eine Zahl von 0 bis 255 sein.";
 
 using namespace DeductionControl;
+
+// A field 20 pixels wide still shows three digits in full: no inner
+// margins and a narrow font.
+void fitThreeDigits(QWidget* field) {
+  auto* edit = qobject_cast<QLineEdit*>(field);
+  if (!edit) return;
+  edit->setStyleSheet("QLineEdit { padding: 0px; }");
+  edit->setTextMargins(0, 0, 0, 0);
+  QFont small("DejaVu Sans Mono");
+  small.setStyleHint(QFont::TypeWriter);
+  small.setPixelSize(9);
+  edit->setFont(small);
+}
 
 class DeductionDialog {
  public:
@@ -38,6 +52,7 @@ class DeductionDialog {
       const bool rightColumn = t % 2 == 1;
       d.label(d.anonymousId(), rightColumn ? 218 : 12, y + 2, 142, 22, DosToAnsi(m_season.TeamName[t]));
       d.edit(Field + t, rightColumn ? 366 : 160, y, 20, 22, std::to_string(m_season.PointDeduction[t]));
+      fitThreeDigits(d.control(Field + t));
       lastRowY = y;
     }
     const int buttonsY = lastRowY + 34;
