@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
+#include <vector>
 
 #include "app/contact.h"
 #include "ui/dialog.h"
@@ -12,13 +13,17 @@ namespace kelvaro {
 namespace {
 
 // Dialog texts are Windows-1252.
-const char* const AboutTitle = "\xdc" "ber Kelvaro";
-const char* const ProgramName = "Kelvaro";                                       // lbl1
-const char* const VersionText = "Version 6.4";                                   // lbl2
-const char* const Description1 = "Ergebnisse, Tabellen und Statistik";           // lbl3
-const char* const Description2 = "der deutschen Fu\xdf" "ball-Ligen";            // lbl4
-const char* const MailCaption = "E-Mail:";                                       // lbl5
-const char* const WebCaption = "Internet:";                                      // lbl7
+const char* const AboutTitle =
+    "\xdc"
+    "ber Kelvaro";
+const char* const ProgramName = "Kelvaro";                              // lbl1
+const char* const VersionText = "Version 6.4";                          // lbl2
+const char* const Description1 = "Ergebnisse, Tabellen und Statistik";  // lbl3
+const char* const Description2 =
+    "der deutschen Fu\xdf"
+    "ball-Ligen";                                                                  // lbl4
+const char* const MailCaption = "E-Mail:";                                         // lbl5
+const char* const WebCaption = "Internet:";                                        // lbl7
 const char* const Leagues = "Bundesliga \x96 Regionalliga \x96 Frauenbundesliga";  // lbl9
 const char* const CloseCaption = "OK";
 
@@ -49,6 +54,24 @@ void MakeLink(Dialog& d, Ui& ui, int id) {
   label->installEventFilter(new LinkClick(ui, id, label));
 }
 
+// The ball with the white around it made transparent (its white patches
+// stay), three times its size.
+QImage BallOnDialog(const QImage& ball) {
+  QImage picture = ball.convertToFormat(QImage::Format_ARGB32);
+  const QRgb white = qRgb(255, 255, 255);
+  std::vector<QPoint> todo;
+  for (int x = 0; x < picture.width(); ++x) todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, picture.height() - 1)});
+  for (int y = 0; y < picture.height(); ++y) todo.insert(todo.end(), {QPoint(0, y), QPoint(picture.width() - 1, y)});
+  while (!todo.empty()) {
+    const QPoint p = todo.back();
+    todo.pop_back();
+    if (!picture.valid(p) || picture.pixel(p) != white) continue;
+    picture.setPixel(p, qRgba(0, 0, 0, 0));
+    todo.insert(todo.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+  }
+  return picture.isNull() ? picture : picture.scaled(57, 48, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
 void SetPicture(Dialog& d, int id, const QImage& picture) {
   if (auto* label = qobject_cast<QLabel*>(d.control(id))) {
     label->setPixmap(QPixmap::fromImage(picture));
@@ -60,7 +83,7 @@ void SetPicture(Dialog& d, int id, const QImage& picture) {
 
 void ShowAbout(AppState& state, Ui& ui, const QImage& ball) {
   Dialog frm1(ui, AboutForm, AboutTitle, 234, 20, 380, 250);
-  const QImage picture = ball.isNull() ? QImage() : ball.scaled(57, 48, Qt::KeepAspectRatio, Qt::FastTransformation);
+  const QImage picture = BallOnDialog(ball);
   frm1.label(About::img1, 16, 16, 60, 50, "");
   frm1.label(About::img2, 304, 16, 60, 50, "");
   SetPicture(frm1, About::img1, picture);
@@ -96,9 +119,12 @@ void ShowAbout(AppState& state, Ui& ui, const QImage& ball) {
       state.DialogDone = true;
     } else if (e.kind == InputEvent::Kind::DialogCommand && e.dialog == AboutForm) {
       // The desktop may have no mail program or browser; the box stays open.
-      if (e.code == About::lbl6) ui.platform().openUrl(ContactMailUrl);
-      else if (e.code == About::lbl8) ui.platform().openUrl(ContactWeb);
-      else if (e.code == About::cmd1 || e.code == Dialog::CloseBox) state.DialogDone = true;
+      if (e.code == About::lbl6)
+        ui.platform().openUrl(ContactMailUrl);
+      else if (e.code == About::lbl8)
+        ui.platform().openUrl(ContactWeb);
+      else if (e.code == About::cmd1 || e.code == Dialog::CloseBox)
+        state.DialogDone = true;
     }
   }
 }

@@ -1,6 +1,8 @@
 // kelvaro: the main program. It takes no options.
 #include <QApplication>
 #include <QDate>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/folders.h"
 #include "app/main_window.h"
@@ -11,6 +13,11 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace kelvaro;
+  // The desktop's own dialogs (files, printer) in German when Qt's German
+  // texts are installed; otherwise they keep their English texts.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTexts);
 
   AppState state;
   Canvas canvas;

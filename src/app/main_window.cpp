@@ -156,17 +156,27 @@ void MainWindow::showCanvas() { m_canvasWidget->update(); }
 void MainWindow::setTitle(const std::string& utf8) { setWindowTitle(QString::fromStdString(utf8)); }
 
 void MainWindow::setScrollBars(const ScrollBar& v, const ScrollBar& h) {
+  // A window of its natural size follows the bars in and out; one the user
+  // enlarged keeps its size and the canvas is scaled into it.
+  const bool natural = !isMaximized() && !isFullScreen() && size() == minimumSizeHint();
+  const bool visibilityChanges = m_vertical->isVisible() != v.shown || m_horizontal->isVisible() != h.shown;
   m_updatingBars = true;
   auto apply = [](QScrollBar* bar, const ScrollBar& s) {
-    bar->setRange(s.minimum, std::max(s.minimum, s.maximum - s.page + 1));
-    bar->setPageStep(s.page);
-    bar->setSingleStep(s.step);
+    // As on Windows: a bar with maximum M and page P offers 0 ... M - P + 1.
+    bar->setRange(s.minimum, std::max(s.minimum, s.maximum - std::max(s.page - 1, 0)));
+    bar->setPageStep(std::max(s.page, 1));
+    bar->setSingleStep(std::max(s.step, 1));
     bar->setValue(s.position);
     bar->setVisible(s.shown);
   };
   apply(m_vertical, v);
   apply(m_horizontal, h);
   m_updatingBars = false;
+  if (natural && visibilityChanges) {
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(minimumSizeHint());
+  }
 }
 
 void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); }

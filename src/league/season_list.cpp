@@ -19,13 +19,18 @@ bool isSecondDivision(const std::string& code) {
 int FirstSeasonYear(const std::string& code) {
   if (code.empty()) return 96;
   switch (code[0]) {
-    case '1': return 63;
+    case '1':
+      return 63;
     case '2':
     case 'S':
-    case 'N': return 81;
-    case '3': return 108;
-    case 'R': return 94;
-    default: return 96;
+    case 'N':
+      return 81;
+    case '3':
+      return 108;
+    case 'R':
+      return 94;
+    default:
+      return 96;
   }
 }
 

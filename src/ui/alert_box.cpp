@@ -30,10 +30,14 @@ std::vector<std::string> SplitLines(const std::string& text, size_t most) {
 uint8_t UpperDos(uint8_t c) {
   if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
   switch (c) {
-    case 0x84: return 0x8E;  // ä
-    case 0x94: return 0x99;  // ö
-    case 0x81: return 0x9A;  // ü
-    default: return c;
+    case 0x84:
+      return 0x8E;  // ä
+    case 0x94:
+      return 0x99;  // ö
+    case 0x81:
+      return 0x9A;  // ü
+    default:
+      return c;
   }
 }
 
@@ -106,8 +110,7 @@ void DrawAlert(Canvas& c, const AlertLayout& a, int selected) {
 
 }  // namespace
 
-int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x,
-             bool centred) {
+int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x, bool centred) {
   Canvas& c = ui.canvas();
   const AlertLayout a = LayOutAlert(buttons, message, y, x, centred);
   const int m = a.buttonCount();
@@ -193,7 +196,9 @@ struct PopupLayout {
   int x = 0, y = 0, right = 0, bottom = 0;
 
   int count() const { return static_cast<int>(lines.size()); }
-  bool isTitle(int i) const { return !lines[static_cast<size_t>(i)].empty() && lines[static_cast<size_t>(i)][0] == '-'; }
+  bool isTitle(int i) const {
+    return !lines[static_cast<size_t>(i)].empty() && lines[static_cast<size_t>(i)][0] == '-';
+  }
   int bandTop(int i) const { return y + 5 + 19 * i; }
   bool contains(int px, int py) const { return px >= x && px <= right && py >= y && py <= bottom; }
 };

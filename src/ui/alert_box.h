@@ -15,8 +15,7 @@ namespace kelvaro {
 // that starts selected (0 or beyond the last: none), a message of at most 10
 // lines. Centred in the window when `centred`, else at (x, y). Returns the
 // chosen button 1..n, or 99 for cancel (ESC, right button, click outside).
-int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x,
-             bool centred);
+int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x, bool centred);
 
 // A pop-up command menu at (x, y); lines starting with "-" are titles.
 // Returns the chosen line (0-based, titles count), 96 for Left, 97 for

@@ -87,8 +87,10 @@ void Button(Canvas& c, bool pressed, int x, int y, int longestLabel, const std::
 }
 
 void HighlightBar(Canvas& c, bool on, int x1, int y, int x2) {
-  if (on) Bevel(c, true, 1, x1, y, x2, y + 18);
-  else c.fillRect(x1, y, x2, y + 18, Silver);
+  if (on)
+    Bevel(c, true, 1, x1, y, x2, y + 18);
+  else
+    c.fillRect(x1, y, x2, y + 18, Silver);
 }
 
 }  // namespace kelvaro

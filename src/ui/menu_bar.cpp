@@ -50,9 +50,12 @@ class Builder {
     while (m_pos < m_def.size()) {
       const std::string& entry = m_def[m_pos++];
       if (entry.empty()) return;
-      if (entry == "-") menu->addSeparator();
-      else if (entry[0] == '>') popup(menu->addMenu(QString::fromStdString(entry.substr(1))));
-      else addItem(menu, entry);
+      if (entry == "-")
+        menu->addSeparator();
+      else if (entry[0] == '>')
+        popup(menu->addMenu(QString::fromStdString(entry.substr(1))));
+      else
+        addItem(menu, entry);
     }
   }
 

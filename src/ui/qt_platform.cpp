@@ -56,15 +56,23 @@ int QtPlatform::messageBox(MessageIcon icon, const std::string& text, int defaul
   box.setWindowTitle(QStringLiteral("Kelvaro"));
   box.setText(q(text));
   switch (icon) {
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::None: break;
+    case MessageIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MessageIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageIcon::None:
+      break;
   }
   const QStringList labels = q(buttons).split('|');
   std::vector<QPushButton*> made;
   for (const QString& label : labels) made.push_back(box.addButton(label, QMessageBox::ActionRole));
-  if (defaultButton >= 1 && defaultButton <= static_cast<int>(made.size())) box.setDefaultButton(made[defaultButton - 1]);
+  if (defaultButton >= 1 && defaultButton <= static_cast<int>(made.size()))
+    box.setDefaultButton(made[defaultButton - 1]);
   // Closing the box counts as its last button (NEIN, Abbruch).
   box.setEscapeButton(made.back());
   box.exec();
@@ -125,7 +133,9 @@ bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) 
   if (!p.begin(&printer)) {
     error = printer.outputFormat() == QPrinter::PdfFormat
                 ? "Die Datei " + printer.outputFileName().toStdString() + " konnte nicht geschrieben werden."
-                : std::string("Der Drucker konnte nicht ge\xc3\xb6" "ffnet werden.");
+                : std::string(
+                      "Der Drucker konnte nicht ge\xc3\xb6"
+                      "ffnet werden.");
     return false;
   }
   QFont font(q(job.fontFace));

@@ -91,8 +91,8 @@ TEST(InputDispatch, MainWindowPostsVirtualKeysTypedCharactersAndScrollPositions)
     int key;
     Qt::KeyboardModifiers mods;
     QString text;
-    int vk;    // expected key-down code, 0 for none
-    int typed; // expected typed character, -1 for none
+    int vk;     // expected key-down code, 0 for none
+    int typed;  // expected typed character, -1 for none
   };
   const Case cases[] = {
       {"letter", Qt::Key_A, Qt::NoModifier, "a", 0x41, 'a'},
@@ -140,7 +140,7 @@ TEST(InputDispatch, MainWindowPostsVirtualKeysTypedCharactersAndScrollPositions)
   EXPECT_EQ(bar->pageStep(), 28);
   EXPECT_EQ(bar->value(), 3);
   EXPECT_FALSE(app.ui.pending());  // setting the bar from the program posts nothing
-  bar->setValue(7);               // the user drags it
+  bar->setValue(7);                // the user drags it
   ASSERT_TRUE(app.ui.pending());
   const InputEvent moved = app.ui.waitEvent();
   EXPECT_EQ(moved.kind, InputEvent::Kind::VScroll);

@@ -1,3 +1,5 @@
+#include "app/menu_commands.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 
 #include "app/about_box.h"
 #include "app/contact.h"
-#include "app/menu_commands.h"
 #include "league/files.h"
 #include "support/test_app.h"
 #include "ui/dialog.h"
@@ -35,13 +36,19 @@ struct League : TestApp {
   }
 };
 
-TEST(MenuCommands, LaterCommandsAreGreyedAndTheLeagueIsChecked) {
+TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
   League app;
   EXPECT_EQ(app.ui.menu(), MainMenu());
-  for (int item : {9, 10, 16, 17, 19, 20, 22, 24, 25, 26, 28, 35, 36, 38, 41, 43})
-    EXPECT_FALSE(app.ui.menuItemEnabled(item)) << item;
-  for (int item : {1, 12, 13, 32, 33, 60, 99, 103, 106, 143, 157, 200})
-    EXPECT_TRUE(app.ui.menuItemEnabled(item)) << item;
+  for (int item : {1, 12, 13, 60, 99, 103, 106, 143, 157, 200}) EXPECT_TRUE(app.ui.menuItemEnabled(item)) << item;
+  for (int item : MenuItemNumbers(MainMenu())) {
+    EXPECT_EQ(app.ui.menuItemEnabled(item), CommandBuilt(item)) << item;
+    if (CommandBuilt(item)) continue;
+    // A greyed item opens nothing, not even a placeholder.
+    app.shell.menuEvent(item);
+    EXPECT_TRUE(app.platform.calls.empty()) << item;
+    EXPECT_EQ(app.canvas.texts().size(), 2u) << item;  // the StartScreen's title and subtitle
+    EXPECT_EQ(app.state.season.LeagueCode, "1");
+  }
   EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
 }
 
@@ -149,7 +156,9 @@ TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
   EXPECT_EQ(app.state.season.LeagueCode, "RS");
   EXPECT_EQ(app.state.season.TeamCount, 12);
   EXPECT_EQ(app.state.SeasonFilePath, elsewhere + "RS_99_00.DAT");
-  EXPECT_EQ(app.ui.title(), "Regional S\xc3\x9c" "D 99/00");
+  EXPECT_EQ(app.ui.title(),
+            "Regional S\xc3\x9c"
+            "D 99/00");
   EXPECT_EQ(app.checkedItems(), std::vector<int>{108});
 
   const auto opens = app.platform.callsOf("open");
@@ -224,7 +233,9 @@ TEST(MenuCommands, ManualViewerStartsBesideTheProgramOrIsExplained) {
   app.shell.menuEvent(60);
   const auto alerts = app.platform.callsOf("message");
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].title, "Die Anleitung konnte nicht ge\xc3\xb6" "ffnet werden.");
+  EXPECT_EQ(alerts[0].title,
+            "Die Anleitung konnte nicht ge\xc3\xb6"
+            "ffnet werden.");
   EXPECT_TRUE(app.state.Idle);
   EXPECT_FALSE(app.state.Quit);
 }

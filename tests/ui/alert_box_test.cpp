@@ -56,7 +56,9 @@ TEST(AlertBox, AnswersByKeyboardAndMouse) {
       {"OK: its hot key, lower case", "_OK", 2, {Ch('o')}, 1},
       {"OK: click on the button", "_OK", 2, {InputEvent::mouseDown(1, OkFaceLeft + 5, OkFaceTop + 10)}, 1},
       {"OK: click on the face's last column", "_OK", 2, {InputEvent::mouseDown(1, OkFaceLeft + 35, OkFaceTop + 28)}, 1},
-      {"OK: click inside the box beside the button", "_OK", 2,
+      {"OK: click inside the box beside the button",
+       "_OK",
+       2,
        {InputEvent::mouseDown(1, OkFaceLeft - 20, OkFaceTop + 10), InputEvent::mouseDown(1, OkLeft + 30, OkTop + 20),
         Ch('O')},
        1},
@@ -121,7 +123,11 @@ TEST(AlertBox, ManyButtonsWidenTheBoxAndSitInEqualSlots) {
     EXPECT_EQ(s.canvas.image().pixelColor(right, 200), Canvas::colour(Black));
   });
   s.ui.script(Ch('z'));
-  EXPECT_EQ(AlertBox(s.ui, "_Abbruch|_Neu|_Zur\x81" "ck", 1, "Hallo", 0, 0, true), 3);
+  EXPECT_EQ(AlertBox(s.ui,
+                     "_Abbruch|_Neu|_Zur\x81"
+                     "ck",
+                     1, "Hallo", 0, 0, true),
+            3);
 }
 
 TEST(AlertBox, ShowsAtMostTenLinesAndColoursTheHotKeysDarkRed) {
@@ -148,7 +154,9 @@ TEST(AlertBox, ShowsAtMostTenLinesAndColoursTheHotKeysDarkRed) {
 
 // The matchday view's pop-up command menu.
 const std::string MatchdayMenu =
-    "-SPIELTAG| _+ = Tag vor| _- = Tag zur\x81" "ck| _F = 6 vor| _B = 6 zur\x81" "ck| _H = erster| _Z = letzter|"
+    "-SPIELTAG| _+ = Tag vor| _- = Tag zur\x81"
+    "ck| _F = 6 vor| _B = 6 zur\x81"
+    "ck| _H = erster| _Z = letzter|"
     " _S = Sichern| _D = Drucken|-Ergebnisse| _1 = oben links| _2 = oben rechts| _3 = Mitte links|"
     " _4 = Mitte rechts| _5 = unten links| _6 = unten rechts";
 constexpr int MenuX = 100, MenuY = 24;
@@ -182,7 +190,8 @@ TEST(PopupMenu, ChoosesByKeyboardAndMouse) {
       {"click below the box", {InputEvent::mouseDown(1, MenuX + 20, MenuBottom + 1)}, 98},
       {"click on a line", {InputEvent::mouseDown(1, MenuX + 20, LineY(6))}, 6},
       {"click on a title keeps the last highlighted line",
-       {InputEvent::mouseMove(MenuX + 20, LineY(5)), InputEvent::mouseDown(1, MenuX + 20, LineY(9))}, 5},
+       {InputEvent::mouseMove(MenuX + 20, LineY(5)), InputEvent::mouseDown(1, MenuX + 20, LineY(9))},
+       5},
       {"the highlight follows the pointer", {InputEvent::mouseMove(MenuX + 30, LineY(12)), Enter}, 12},
       {"window closes meanwhile", {InputEvent::close()}, 99},
   };
@@ -238,9 +247,14 @@ TEST(PopupMenu, KeypadDigitUsesUpItsTypedTwin) {
 TEST(StandardAlert, IsThePlatformsMessageBox) {
   Screen s;
   s.platform.buttonAnswers = {2};
-  EXPECT_EQ(StandardAlert(s.ui, MessageIcon::Question, "Welche Runde?", 3, "&Hinrunde|&R\xc3\xbc" "ckrunde|&Abbruch"), 2);
+  EXPECT_EQ(StandardAlert(s.ui, MessageIcon::Question, "Welche Runde?", 3,
+                          "&Hinrunde|&R\xc3\xbc"
+                          "ckrunde|&Abbruch"),
+            2);
   ASSERT_EQ(s.platform.calls.size(), 1u);
-  EXPECT_EQ(s.platform.calls[0].buttons, "&Hinrunde|&R\xc3\xbc" "ckrunde|&Abbruch");
+  EXPECT_EQ(s.platform.calls[0].buttons,
+            "&Hinrunde|&R\xc3\xbc"
+            "ckrunde|&Abbruch");
   EXPECT_EQ(s.platform.calls[0].defaultButton, 3);
 }
 

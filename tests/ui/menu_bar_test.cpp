@@ -60,15 +60,20 @@ TEST(MenuBar, MainMenuHasEveryItemWithItsNumberLabelAndAccessLetter) {
   const auto items = BuildMenuBar(MainMenu(), &bar, s.ui);
   const std::vector<std::string> expected = {
       "&Kelvaro V6.4: 103 &1.Bundesliga, 104 &2.Bundesliga, 105 &3.Liga, "
-      ">&Regionalliga[106 &NORD, 107 &WEST, 108 &S\xc3\x9c" "D], >&Amateurliga[" +
+      ">&Regionalliga[106 &NORD, 107 &WEST, 108 &S\xc3\x9c"
+      "D], >&Amateurliga[" +
           Groups(0) + ", " + Groups(1) + ", " + Groups(2) + ", " + Groups(3) + ", " + Groups(4) +
           "], 200 &Frauenbundesliga, -, 99 &Beenden",
-      "&Ligadaten: 9 &Neu anlegen, 10 &Ver\xc3\xa4" "ndern, -, 12 Liga &laden, 13 Liga &sichern",
-      "&R\xc3\xbc" "ckblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
+      "&Ligadaten: 9 &Neu anlegen, 10 &Ver\xc3\xa4"
+      "ndern, -, 12 Liga &laden, 13 Liga &sichern",
+      "&R\xc3\xbc"
+      "ckblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
       "&Spiele: 22 &Spielplan, -, 24 &Teambilanz, 25 &Paarbilanz, 26 &Formbilanz, -, 28 &Diagramm",
       "&Tabelle: >aktuelle[32 &berechnen, 33 &anzeigen], >ewige[35 b&erechnen, 36 a&nzeigen], -, 38 &Diagramm",
-      "T&ore: 41 &Torsch\xc3\xbc" "tzen, -, 43 &Diagramm",
-      "&Hilfe: 60 &Anleitung, -, 1 \xc3\xbc" "ber &Kelvaro...",
+      "T&ore: 41 &Torsch\xc3\xbc"
+      "tzen, -, 43 &Diagramm",
+      "&Hilfe: 60 &Anleitung, -, 1 \xc3\xbc"
+      "ber &Kelvaro...",
   };
   EXPECT_EQ(Menus(bar, items), expected);
   EXPECT_EQ(items.size(), 65u);
@@ -79,13 +84,13 @@ TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {
   s.ui.setScripted(true);
   QMainWindow window;
   window.menuBar()->addMenu("Alt");
-  const std::vector<std::string> viewer = {"&Datei", "5:&Drucken", "-", ">&Mehr", ">&Tief", "7:&Sieben", "", "",
-                                           "",      "9:&Ende",    "dropped", "&Hilfe", "8:&Info", "", "",
-                                           "&Nie"};
+  const std::vector<std::string> viewer = {"&Datei",  "5:&Drucken", "-", ">&Mehr",  ">&Tief",  "7:&Sieben",
+                                           "",        "",           "",  "9:&Ende", "dropped", "&Hilfe",
+                                           "8:&Info", "",           "",  "&Nie"};
   const auto items = BuildMenuBar(viewer, &window, s.ui);
-  EXPECT_EQ(Menus(*window.menuBar(), items),
-            (std::vector<std::string>{"&Datei: 5 &Drucken, -, >&Mehr[>&Tief[7 &Sieben]]", "9 &Ende",
-                                      "&Hilfe: 8 &Info"}));
+  EXPECT_EQ(
+      Menus(*window.menuBar(), items),
+      (std::vector<std::string>{"&Datei: 5 &Drucken, -, >&Mehr[>&Tief[7 &Sieben]]", "9 &Ende", "&Hilfe: 8 &Info"}));
   items.at(7)->trigger();
   items.at(9)->trigger();
   ASSERT_TRUE(s.ui.pending());
@@ -100,9 +105,9 @@ TEST(MenuBar, LeagueItemsAndTheirCodes) {
     int item;
     std::string code;
   };
-  const Case cases[] = {{103, "1"}, {104, "2"},  {105, "3"},  {106, "RN"}, {107, "RW"}, {108, "RS"}, {109, "RO"},
-                        {111, "A1"}, {127, "B7"}, {143, "D3"}, {157, "E7"}, {200, "F1"}, {110, ""},   {118, ""},
-                        {158, ""},   {199, ""},   {99, ""}};
+  const Case cases[] = {{103, "1"},  {104, "2"},  {105, "3"},  {106, "RN"}, {107, "RW"}, {108, "RS"},
+                        {109, "RO"}, {111, "A1"}, {127, "B7"}, {143, "D3"}, {157, "E7"}, {200, "F1"},
+                        {110, ""},   {118, ""},   {158, ""},   {199, ""},   {99, ""}};
   for (const Case& c : cases) {
     EXPECT_EQ(LeagueCodeOfItem(c.item), c.code) << c.item;
     if (!c.code.empty()) EXPECT_EQ(LeagueItemOf(c.code), c.item) << c.code;

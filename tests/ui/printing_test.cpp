@@ -182,7 +182,7 @@ TEST(Printer, RendersAScreenPrintAndATextDocumentIntoAPdfFile) {
   EXPECT_TRUE(screen.read(4) == "%PDF");
   if (HasTool("pdftoppm")) {
     RunTool("pdftoppm", {"-r", "30", "-png", "-singlefile", QString::fromStdString(folder + "screen.pdf"),
-                     QString::fromStdString(folder + "screen")});
+                         QString::fromStdString(folder + "screen")});
     QImage page(QString::fromStdString(folder + "screen.png"));
     ASSERT_FALSE(page.isNull());
     const int w = page.width(), h = page.height();
