@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -145,6 +148,49 @@ TEST(InputDispatch, MainWindowPostsVirtualKeysTypedCharactersAndScrollPositions)
   const InputEvent moved = app.ui.waitEvent();
   EXPECT_EQ(moved.kind, InputEvent::Kind::VScroll);
   EXPECT_EQ(moved.code, 7);
+  app.ui.setHost(nullptr);
+}
+
+TEST(InputDispatch, MainWindowPostsButtonsAtCanvasPixelsAndWheelTurns) {
+  TestApp app;
+  MainWindow window(app.ui, app.canvas);
+  app.ui.setHost(&window);
+  window.resize(Canvas::Width, Canvas::Height + 30);
+  window.show();
+  QWidget* canvas = window.centralWidget()->layout()->itemAt(0)->widget();
+  canvas->resize(Canvas::Width, Canvas::Height);
+  auto send = [&](QEvent* e) {
+    QCoreApplication::sendEvent(canvas, e);
+    EXPECT_TRUE(app.ui.pending());
+    return app.ui.waitEvent();
+  };
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(120, 45), canvas->mapToGlobal(QPointF(120, 45)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  InputEvent e = send(&left);
+  EXPECT_EQ(e.kind, InputEvent::Kind::MouseDown);
+  EXPECT_EQ(e.code, 1);
+  EXPECT_EQ(e.x, 120);
+  EXPECT_EQ(e.y, 45);
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(7, 9), canvas->mapToGlobal(QPointF(7, 9)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  e = send(&right);
+  EXPECT_EQ(e.code, 2);
+  // A wheel turned away from the user gives a positive delta.
+  QWheelEvent away(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  e = send(&away);
+  EXPECT_EQ(e.kind, InputEvent::Kind::Wheel);
+  EXPECT_EQ(e.code, 120);
+  // Pointer moves reach the queue only while a loop tracks them.
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), canvas->mapToGlobal(QPointF(30, 40)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &move);
+  EXPECT_FALSE(app.ui.pending());
+  app.ui.trackPointer(true);
+  e = send(&move);
+  EXPECT_EQ(e.kind, InputEvent::Kind::MouseMove);
+  EXPECT_EQ(e.x, 30);
+  app.ui.trackPointer(false);
   app.ui.setHost(nullptr);
 }
 
