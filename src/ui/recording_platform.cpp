@@ -48,8 +48,10 @@ bool RecordingPlatform::startProgram(const std::string& program, const std::vect
   return !startFails;
 }
 
-bool RecordingPlatform::preparePrinter(PageSize& p, bool) {
-  calls.push_back({"printer"});
+bool RecordingPlatform::preparePrinter(PageSize& p, bool allowDialog) {
+  Call c{"printer"};
+  c.dialog = allowDialog;
+  calls.push_back(c);
   if (printerCancelled) return false;
   p = page;
   return true;

@@ -20,6 +20,7 @@ class RecordingPlatform : public Platform {
     int defaultButton = 0;
     std::string buttons;
     std::vector<std::string> args;
+    bool dialog = false;  // "printer": the selection dialog was allowed
   };
 
   // Answers, taken in order: file names for the file dialogs (empty =

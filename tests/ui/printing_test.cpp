@@ -106,7 +106,8 @@ TEST(ScreenPrint, PrintsTheCanvasOverTheUpperHalfOfThePage) {
   EXPECT_EQ(item.y2, 3400);
   EXPECT_EQ(item.picture, s.canvas.image());
   // The screen print asks for the default printer, not for the selection dialog.
-  EXPECT_EQ(s.platform.callsOf("printer").size(), 1u);
+  ASSERT_EQ(s.platform.callsOf("printer").size(), 1u);
+  EXPECT_FALSE(s.platform.callsOf("printer")[0].dialog);
 
   // NEIN prints nothing; an odd page height rounds the half up.
   s.platform.page = {1000, 1001};
@@ -121,6 +122,7 @@ TEST(Printer, RecordsPagesOfTextsAndLines) {
   Screen s;
   Printer p(s.ui);
   ASSERT_TRUE(p.prepare());
+  EXPECT_TRUE(s.platform.callsOf("printer").at(0).dialog);
   p.startDocument("Tabellen");
   p.setFont("Courier New", 10);
   const int cw = p.pageWidth() / 84, rh = p.pageHeight() / 64;
