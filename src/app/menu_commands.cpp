@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "league/files.h"
 #include "league/season_file.h"
+#include "matchday/views/matchday_view.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -22,6 +23,7 @@ const std::set<int> BuiltCommands = {
     1,   // über Kelvaro...
     12,  // Liga laden
     13,  // Liga sichern
+    22,  // Spiele Spielplan
     32,  // Tabelle aktuelle berechnen
     33,  // Tabelle aktuelle anzeigen
     60,  // Anleitung
@@ -30,6 +32,7 @@ const std::set<int> BuiltCommands = {
 
 bool IsLeagueItem(int item) { return item >= 103 && item <= 200; }
 
+// clang-format off
 std::vector<std::string> MakeMainMenu() {
   std::vector<std::string> m = {
       "&Kelvaro V6.4", "103:&1.Bundesliga", "104:&2.Bundesliga", "105:&3.Liga",
@@ -54,6 +57,7 @@ std::vector<std::string> MakeMainMenu() {
   m.insert(m.end(), rest.begin(), rest.end());
   return m;
 }
+// clang-format on
 
 // Texts of the league switch guard (DOS code page).
 const char* const UnsavedWarning = "Vorsicht,|neue Daten wurden|noch nicht gespeichert!";
@@ -62,7 +66,9 @@ const char* const UnsavedButtons = "_Abbruch|_Trotzdem";
 const char* const LoadTitle = "Liga laden";
 const char* const SaveTitle = "Liga sichern";
 const char* const SeasonFilter = "*.DAT";
-const char* const ManualFailed = "Die Anleitung konnte nicht ge\xc3\xb6" "ffnet werden.";
+const char* const ManualFailed =
+    "Die Anleitung konnte nicht ge\xc3\xb6"
+    "ffnet werden.";
 
 // League items 103 to 200: the season of the new league with the same
 // SeasonText. The loaded season keeps its own identity until a file was
@@ -119,15 +125,24 @@ bool CommandBuilt(int item) { return IsLeagueItem(item) || BuiltCommands.count(i
 
 std::string LeagueCodeOfItem(int item) {
   switch (item) {
-    case 103: return "1";
-    case 104: return "2";
-    case 105: return "3";
-    case 106: return "RN";
-    case 107: return "RW";
-    case 108: return "RS";
-    case 109: return "RO";
-    case 200: return "F1";
-    default: break;
+    case 103:
+      return "1";
+    case 104:
+      return "2";
+    case 105:
+      return "3";
+    case 106:
+      return "RN";
+    case 107:
+      return "RW";
+    case 108:
+      return "RS";
+    case 109:
+      return "RO";
+    case 200:
+      return "F1";
+    default:
+      break;
   }
   // Amateurliga groups: tens digit 1..5 the letter A..E, units digit 1..7 the group.
   const int group = item % 10;
@@ -140,22 +155,32 @@ std::string LeagueCodeOfItem(int item) {
 int LeagueItemOf(const std::string& code) {
   if (code.empty()) return 0;
   switch (code[0]) {
-    case '1': return 103;
+    case '1':
+      return 103;
     case '2':
     case 'S':
-    case 'N': return 104;
-    case '3': return 105;
-    case 'F': return 200;
+    case 'N':
+      return 104;
+    case '3':
+      return 105;
+    case 'F':
+      return 200;
     case 'R':
       if (code.size() < 2) return 0;
       switch (code[1]) {
-        case 'N': return 106;
-        case 'W': return 107;
-        case 'S': return 108;
-        case 'O': return 109;
-        default: return 0;
+        case 'N':
+          return 106;
+        case 'W':
+          return 107;
+        case 'S':
+          return 108;
+        case 'O':
+          return 109;
+        default:
+          return 0;
       }
-    default: break;
+    default:
+      break;
   }
   if (code[0] >= 'A' && code[0] <= 'E') {
     const char last = code.back();
@@ -190,6 +215,9 @@ void Shell::menuEvent(int item) {
     case 13:
       SaveLeague(m_state, m_ui);
       break;
+    case 22:
+      ShowMatchdayView(m_state, m_ui);
+      break;
     case 32:
       ComputeTables(m_state, m_ui);
       break;
@@ -212,8 +240,10 @@ void Shell::menuEvent(int item) {
   m_ui.setBusy(false);
   // The about box, the manual and the league switch leave the window as it
   // was; every other command's view gives way to the StartScreen.
-  if (item == 1 || item == 60 || IsLeagueItem(item)) m_ui.waitMouseUp();
-  else if (!m_state.Quit) drawStartScreen();
+  if (item == 1 || item == 60 || IsLeagueItem(item))
+    m_ui.waitMouseUp();
+  else if (!m_state.Quit)
+    drawStartScreen();
   m_state.Idle = true;
 }
 

@@ -201,6 +201,23 @@ TEST(MatchdayView, RightButtonEscAndXLeave) {
   }
 }
 
+TEST(MatchdayView, MenuItem22ShowsTheViewAndTheStartScreenFollows) {
+  MatchdayApp app(18);
+  bool viewOn = false;
+  std::string title;
+  app.ui.script([&] {
+    viewOn = app.state.MatchdayViewOn;
+    title = app.canvas.textAt(240, 4);
+  });
+  app.ui.scriptKeys("x");
+  app.shell.menuEvent(22);
+  EXPECT_TRUE(viewOn);
+  EXPECT_EQ(title, "Spielplan der 1. Bundesliga 19/20");
+  EXPECT_FALSE(app.state.MatchdayViewOn);
+  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
 TEST(MatchdayView, EmptySeasonDoesNothing) {
   TestApp app;
   app.state.season = Season{};
