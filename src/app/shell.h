@@ -35,7 +35,13 @@ void ShowLeagueTitle(const AppState& state, Ui& ui);
 
 class Shell {
  public:
-  Shell(AppState& state, Ui& ui) : m_state(state), m_ui(ui) {}
+  // Win_1_Close: a close request ends every running view and dialog.
+  Shell(AppState& state, Ui& ui) : m_state(state), m_ui(ui) {
+    m_ui.setCloseHandler([&state] {
+      state.LeaveView = true;
+      state.DialogCancelled = true;
+    });
+  }
 
   // Start-up up to the drawn StartScreen: pictures, the newest season of the
   // 1. Bundesliga, the menu bar's check marks.

@@ -1,5 +1,7 @@
 #include "ui/canvas.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -20,6 +22,7 @@ struct FontSpec {
   const char* family;
   int pixelSize;
   int cellHeight;
+  int baseline;  // from the top of the cell
   int advance;  // fixed advance in pixels, 0 for variable pitch
   QFont::Weight weight;
 };
@@ -27,10 +30,10 @@ struct FontSpec {
 // The working fonts 8 and 14 are fixed 8-pixel cells; 20 and 24 are the
 // title fonts of the start screen and the charts.
 constexpr FontSpec Fonts[] = {
-    {8, "DejaVu Sans Mono", 12, 12, 8, QFont::Normal},
-    {14, "DejaVu Sans Mono", 13, 14, 8, QFont::Normal},
-    {20, "DejaVu Sans", 21, 26, 0, QFont::ExtraLight},
-    {24, "DejaVu Sans Mono", 44, 60, 0, QFont::ExtraBold},
+    {8, "DejaVu Sans Mono", 11, 12, 10, 8, QFont::Normal},
+    {14, "DejaVu Sans Mono", 12, 14, 11, 8, QFont::Normal},
+    {20, "DejaVu Sans", 21, 26, 21, 0, QFont::ExtraLight},
+    {24, "DejaVu Sans Mono", 44, 60, 47, 0, QFont::ExtraBold},
 };
 
 const FontSpec& spec(int code) {
@@ -94,11 +97,10 @@ void Canvas::text(int x, int y, const std::string& dos) {
   if (m_opaque) p.fillRect(x, y, width, f.cellHeight, colour(m_background));
   p.setFont(qfont(m_font));
   p.setPen(colour(m_textColour));
-  const QFontMetrics metrics(qfont(m_font));
-  // Centre the glyphs' ascent and descent in the cell.
-  const int baseline = y + (f.cellHeight - metrics.height()) / 2 + metrics.ascent();
+  const int baseline = y + f.baseline;
   if (f.advance) {
-    p.setClipRect(x, y, width, f.cellHeight);
+    // Accents and descenders may reach one pixel beyond the cell.
+    p.setClipRect(x, y - 1, width, f.cellHeight + 2);
     p.drawText(QPoint(x, baseline), toQString(dos));
   } else {
     p.drawText(QPoint(x, baseline), toQString(dos));
@@ -145,6 +147,11 @@ void Canvas::restoreArea(int x1, int y1, const QImage& saved) {
   QPainter p(&m_image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(x1, y1, saved);
+  // Texts that were drawn over the area are gone from the screen again.
+  const QRect area(x1, y1, saved.width(), saved.height());
+  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
+                               [&](const DrawnText& t) { return area.contains(t.x, t.y); }),
+                m_texts.end());
 }
 
 void Canvas::clear(int c) {

@@ -69,8 +69,15 @@ void Ui::track(const InputEvent& e) {
   }
 }
 
+InputEvent Ui::closeEvent() {
+  // The window is to close: the running views and dialogs end (LeaveView,
+  // DialogCancelled), however often they wait again.
+  if (m_onClose) m_onClose();
+  return InputEvent::close();
+}
+
 InputEvent Ui::waitEvent() {
-  if (m_closing) return InputEvent::close();
+  if (m_closing) return closeEvent();
   if (m_scripted) {
     while (m_queue.empty()) {
       if (m_script.empty()) {
@@ -82,7 +89,7 @@ InputEvent Ui::waitEvent() {
       m_script.pop_front();
       if (step.isCheck) {
         step.check();
-        if (m_closing) return InputEvent::close();
+        if (m_closing) return closeEvent();
       } else {
         m_queue.push_back(step.event);
       }
@@ -94,6 +101,7 @@ InputEvent Ui::waitEvent() {
   InputEvent e = m_queue.front();
   m_queue.pop_front();
   track(e);
+  if (e.kind == InputEvent::Kind::Close) return closeEvent();
   return e;
 }
 

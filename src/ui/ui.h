@@ -84,6 +84,9 @@ class Ui {
   bool closing() const { return m_closing; }
   void cancelClose() { m_closing = false; }
   void requestClose() { m_closing = true; }
+  // Called whenever a wait delivers close; the shell sets LeaveView and
+  // DialogCancelled there.
+  void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
   void pause(int ms);
   void waitMouseUp();
@@ -131,6 +134,7 @@ class Ui {
   };
 
   void track(const InputEvent& event);
+  InputEvent closeEvent();
   void syncScrollBars();
   void syncMenuItem(int item);
 
@@ -142,6 +146,7 @@ class Ui {
   bool m_scripted = false;
   bool m_scriptUsedUp = false;
   bool m_closing = false;
+  std::function<void()> m_onClose;
   int m_mouseButtons = 0;
   int m_mouseX = 0;
   int m_mouseY = 0;

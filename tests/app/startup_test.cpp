@@ -160,3 +160,20 @@ TEST(StartUp, DataFolderBesideTheProgramWinsElseTheUserFolderIsFilled) {
 
 }  // namespace
 }  // namespace kelvaro
+
+namespace kelvaro {
+namespace {
+
+TEST(StartUp, CloseRequestEndsEveryRunningViewAndDialog) {
+  TestApp app;
+  app.ui.script(InputEvent::close());
+  EXPECT_EQ(app.ui.waitEvent().kind, InputEvent::Kind::Close);
+  EXPECT_TRUE(app.state.LeaveView);
+  EXPECT_TRUE(app.state.DialogCancelled);
+  app.state.LeaveView = false;  // a view that starts afterwards ends at its first wait
+  EXPECT_EQ(app.ui.waitEvent().kind, InputEvent::Kind::Close);
+  EXPECT_TRUE(app.state.LeaveView);
+}
+
+}  // namespace
+}  // namespace kelvaro
