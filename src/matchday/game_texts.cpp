@@ -4,18 +4,25 @@
 
 namespace kelvaro {
 
+namespace {
+
+// A side typed without the other shows as "x", not as its code 255.
+std::string goalsText(uint8_t v) { return v == NotPlayed ? std::string("x") : str(v); }
+
+}  // namespace
+
 std::string FullTimeText(uint8_t home, uint8_t away) {
   if (home == NotPlayed) return "x:x ";
   if (home == Awarded) return "X:0 ";
   if (away == Awarded) return "0:X ";
-  return left(str(home) + ":" + str(away) + " ", 4);
+  return left(str(home) + ":" + goalsText(away) + " ", 4);
 }
 
 std::string HalfTimeText(uint8_t home, uint8_t away) {
   if (home == NotPlayed) return "(x:x)";
   if (home == Awarded) return "(X:0)";
   if (away == Awarded) return "(0:X)";
-  return "(" + str(home) + ":" + str(away) + ")";
+  return "(" + str(home) + ":" + goalsText(away) + ")";
 }
 
 GameText GameTexts(const Season& s, int md, int slot) {

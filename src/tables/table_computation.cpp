@@ -81,7 +81,9 @@ void ScoreMatchday(Season& s, int md, int winPoints) {
       ScoreAwarded({nullptr, &away[a]}, toHome, winPoints);
       s.Outcome[md][h] = 'x';
       s.Outcome[md][a] = 'X';
-    } else if (gh != NotPlayed) {
+    } else if (gh != NotPlayed && ga != NotPlayed) {
+      // A result typed for one side only is not a game yet: counting it
+      // would credit the other side with 255 goals.
       ScoreGame({&overall[h], &overall[a]}, gh, ga, winPoints);
       ScoreGame({&home[h], nullptr}, gh, ga, winPoints);
       ScoreGame({nullptr, &away[a]}, gh, ga, winPoints);
@@ -95,7 +97,7 @@ void ScoreMatchday(Season& s, int md, int winPoints) {
       const bool toHome = hh == Awarded;
       ScoreAwarded({&first[h], &first[a]}, toHome, winPoints);
       ScoreAwarded({&second[h], &second[a]}, toHome, winPoints);
-    } else if (hh != NotPlayed) {
+    } else if (hh != NotPlayed && ha != NotPlayed) {
       ScoreGame({&first[h], &first[a]}, hh, ha, winPoints);
       // The second half needs a played full-time score on both sides. A
       // half-time score above the full-time one (result entry does not stop
@@ -139,7 +141,7 @@ void BuildRecent(Season& s, int winPoints) {
       const uint8_t ga = s.Goals[md][a];
       if (gh == Awarded || ga == Awarded) {
         ScoreAwarded({&recent[h], &recent[a]}, gh == Awarded, winPoints);
-      } else if (gh != NotPlayed) {
+      } else if (gh != NotPlayed && ga != NotPlayed) {
         AddGoals(recent[h], gh, ga);
         AddGoals(recent[a], ga, gh);
         switch (s.Outcome[md][h]) {

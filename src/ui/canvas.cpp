@@ -30,7 +30,7 @@ struct FontSpec {
 // The working fonts 8 and 14 are fixed 8-pixel cells; 20 and 24 are the
 // title fonts of the start screen and the charts.
 constexpr FontSpec Fonts[] = {
-    {8, "DejaVu Sans Mono", 11, 12, 10, 8, QFont::Normal},
+    {8, "DejaVu Sans Mono", 11, 12, 9, 8, QFont::Normal},
     {14, "DejaVu Sans Mono", 12, 14, 11, 8, QFont::Normal},
     {20, "DejaVu Sans", 21, 26, 21, 0, QFont::ExtraLight},
     {24, "DejaVu Sans Mono", 44, 60, 47, 0, QFont::ExtraBold},

@@ -17,6 +17,7 @@ TEST(GameTexts, FullAndHalfTimeForms) {
       {NotPlayed, NotPlayed, "x:x ", "(x:x)"}, {Awarded, 0, "X:0 ", "(X:0)"}, {0, Awarded, "0:X ", "(0:X)"},
       {2, 1, "2:1 ", "(2:1)"},                 {10, 2, "10:2", "(10:2)"},     {2, 10, "2:10", "(2:10)"},
       {10, 10, "10:1", "(10:10)"},             {0, 0, "0:0 ", "(0:0)"},
+      {2, NotPlayed, "2:x ", "(2:x)"},  // only the home side typed in
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FullTimeText(c.home, c.away), c.full);

@@ -54,6 +54,8 @@ TEST(TableComputation, ScoresEveryKindOfGameIntoEveryTable) {
       {"not played", true, 255, 255, 255, 255, 0, 0, none, none, none, none, none, none},
       {"half time without full time counts in the first half only", true, 255, 255, 1, 0, 0, 0, none, none,
        {1, 0, 3, 0}, {0, 1, 0, 2}, none, none},
+      {"a result typed for one side only is no game yet", true, 2, 255, 1, 255, 0, 0, none, none, none, none, none,
+       none},
       {"half time above full time gives no negative second half", true, 1, 2, 2, 0, 'n', 'S', {1, 2, 0, 2},
        {2, 1, 3, 0}, {2, 0, 3, 0}, {0, 2, 0, 2}, {0, 2, 0, 2}, {2, 0, 3, 0}},
   };
