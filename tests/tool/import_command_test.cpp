@@ -6,28 +6,15 @@
 
 #include "league/files.h"
 #include "league/season_file.h"
+#include "support/run_tool.h"
 #include "support/season_fixture.h"
 
 namespace kelvaro {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
+using testing::RunTool;
+using testing::ToolRun;
 
-// Runs kelvaro-tool with the arguments; stdout and stderr together.
-ToolRun RunTool(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string(KELVARO_TOOL) + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 const std::string Aliases = "Bor. M\xC3\xB6nchengladbach\tM'gladbach\nAlpha\tAlpha\nBeta\tBeta\nGamma\tGamma\n";
 
@@ -52,16 +39,16 @@ struct Files {
 TEST(ImportCommand, WritesTheSeasonFileNamedByLeagueAndSeason) {
   const Files f;
   ToolRun r = RunTool(f.args() + " --league rw");
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("RW_19_20.DAT: 4 Mannschaften, 6 Spieltage, gespielt bis zum 1. Spieltag"), std::string::npos)
-      << r.out;
+  ASSERT_EQ(r.status, 0) << r.all();
+  EXPECT_NE(r.all().find("RW_19_20.DAT: 4 Mannschaften, 6 Spieltage, gespielt bis zum 1. Spieltag"), std::string::npos)
+      << r.all();
   Season s;
   ASSERT_EQ(LoadSeasonFile(f.folder + "RW_19_20.DAT", f.folder, s), LoadResult::Ok);
   EXPECT_EQ(s.TeamName[3], "M'gladbach.....");
   EXPECT_EQ(s.Goals[0][3], 2) << "awarded games keep their score by default";
 
   r = RunTool(f.args() + " --league 1 --season 20/21 --awarded=code");
-  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(r.status, 0) << r.all();
   ASSERT_EQ(LoadSeasonFile(f.folder + "1_20_21.DAT", f.folder, s), LoadResult::Ok);
   EXPECT_EQ(s.Goals[0][3], Awarded);
   EXPECT_EQ(s.Goals[0][2], 0);
@@ -90,7 +77,7 @@ TEST(ImportCommand, RefusesBadInputWithoutWritingAFile) {
   for (const auto& [args, message] : cases) {
     const ToolRun r = RunTool(args);
     EXPECT_EQ(r.status, 1) << args;
-    EXPECT_NE(r.out.find(message), std::string::npos) << args << "\n" << r.out;
+    EXPECT_NE(r.all().find(message), std::string::npos) << args << "\n" << r.all();
   }
   EXPECT_FALSE(FileExists(f.folder + "1_19_20.DAT"));
 }
@@ -99,21 +86,21 @@ TEST(ImportCommand, WarnsAboutClubsWithoutShortName) {
   const Files f;
   testing::WriteBytes(f.aliases, "Alpha\tAlpha\n");
   const ToolRun r = RunTool(f.args() + " --league 2");
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("games.txt:5: Warnung: kein Kurzname f\xC3\xBCr \"Bor. M\xC3\xB6nchengladbach\" in der "
+  EXPECT_EQ(r.status, 0) << r.all();
+  EXPECT_NE(r.all().find("games.txt:5: Warnung: kein Kurzname f\xC3\xBCr \"Bor. M\xC3\xB6nchengladbach\" in der "
                        "Namenstabelle, gespeichert als \"Bor. M\xC3\xB6nchengla\""),
             std::string::npos)
-      << r.out;
+      << r.all();
   EXPECT_TRUE(FileExists(f.folder + "2_19_20.DAT"));
 }
 
 // The bundled season of 2019/20 gives the real final table.
 TEST(ImportCommand, BundledSeasonShowsTheRealFinalTable) {
   const ToolRun r = RunTool("table " + std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/1_19_20.DAT");
-  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(r.status, 0) << r.all();
   // The table lists are in Windows-1252.
-  EXPECT_NE(r.out.find("\n 1 Bayern M\xFCnchen. 34100:32  68   82"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\n18 SC Paderborn 07 34 37:74 -37   20"), std::string::npos) << r.out;
+  EXPECT_NE(r.all().find("\n 1 Bayern M\xFCnchen. 34100:32  68   82"), std::string::npos) << r.all();
+  EXPECT_NE(r.all().find("\n18 SC Paderborn 07 34 37:74 -37   20"), std::string::npos) << r.all();
 }
 
 }  // namespace

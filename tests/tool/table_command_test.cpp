@@ -6,6 +6,7 @@
 
 #include "league/files.h"
 #include "league/season_file.h"
+#include "support/run_tool.h"
 #include "support/season_fixture.h"
 #include "tables/table_computation.h"
 #include "tables/table_export.h"
@@ -13,25 +14,9 @@
 namespace kelvaro {
 namespace {
 
-struct TableRun {
-  int status = -1;
-  std::string out;  // standard output only
-  std::string err;
-};
+// The table command alone.
+testing::ToolRun TableTool(const std::string& args) { return testing::RunTool("table " + args); }
 
-TableRun TableTool(const std::string& args) {
-  TableRun r;
-  const std::string errFile = testing::TempFolder() + "err.txt";
-  const std::string command = std::string(KELVARO_TOOL) + " table " + args + " 2>" + errFile;
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ReadWholeFile(errFile, r.err);
-  return r;
-}
 
 // A 6-team season played up to matchday 7 (0-based 6), stored at matchday 7,
 // with a deduction file beside it.
@@ -76,7 +61,7 @@ TEST(TableTool, WritesTheChosenExportLikeTheProgram) {
       {"--matchday 10 --recent 9", TableExport::TablesAscii, 9, 9},
   };
   for (const auto& c : cases) {
-    const TableRun r = TableTool(f.path + " " + c.args);
+    const testing::ToolRun r = TableTool(f.path + " " + c.args);
     EXPECT_EQ(r.status, 0) << c.args << r.err;
     EXPECT_EQ(r.out, f.expected(c.which, c.current, c.span)) << c.args;
   }
@@ -84,7 +69,7 @@ TEST(TableTool, WritesTheChosenExportLikeTheProgram) {
 
 TEST(TableTool, UsesTheDefaultSpanAndTheDeductionBesideTheFile) {
   Stored f;
-  const TableRun r = TableTool(f.path);
+  const testing::ToolRun r = TableTool(f.path);
   // Matchday 7: the default span is 4; team 3 (index 2) pays its 4 points.
   EXPECT_NE(r.out.find("Tabelle der letzten 4 Spieltage"), std::string::npos) << r.out;
   Season plain = f.season;
@@ -97,7 +82,7 @@ TEST(TableTool, UsesTheDefaultSpanAndTheDeductionBesideTheFile) {
 TEST(TableTool, WritesToAFileWhenAsked) {
   Stored f;
   const std::string out = f.folder + "TAB_RW.HTM";
-  const TableRun r = TableTool(f.path + " --format html --out " + out);
+  const testing::ToolRun r = TableTool(f.path + " --format html --out " + out);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   std::string bytes;
@@ -110,7 +95,7 @@ TEST(TableTool, WritesToAFileWhenAsked) {
 TEST(TableTool, RealSeasonGivesThePublishedFinalTable) {
   const std::string path = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/1_19_20.DAT";
   if (!FileExists(path)) GTEST_SKIP() << "no bundled season " << path;
-  const TableRun r = TableTool(path);
+  const testing::ToolRun r = TableTool(path);
   ASSERT_EQ(r.status, 0) << r.err;
   const char* const rows[] = {
       " 1 Bayern M\xfcnchen. 34100:32  68   82", " 2 Bor. Dortmund.. 34 84:41  43   69",
@@ -154,7 +139,7 @@ TEST(TableTool, BadInputEndsWithOneLineAndStatus1) {
       f.path + " --out " + f.folder + "no/such/folder/TAB.ASC",
   };
   for (const std::string& args : cases) {
-    const TableRun r = TableTool(args);
+    const testing::ToolRun r = TableTool(args);
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_EQ(r.out, "") << args;
     ASSERT_FALSE(r.err.empty()) << args;

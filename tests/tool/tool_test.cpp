@@ -7,28 +7,15 @@
 
 #include "league/files.h"
 #include "league/season_file.h"
+#include "support/run_tool.h"
 #include "support/season_fixture.h"
 
 namespace kelvaro {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
+using testing::RunTool;
+using testing::ToolRun;
 
-// Runs kelvaro-tool with the arguments; stdout and stderr together.
-ToolRun Tool(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string(KELVARO_TOOL) + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 TEST(Tool, InfoReportsWhatTheSeasonFileHolds) {
   const std::string folder = testing::TempFolder();
@@ -39,12 +26,12 @@ TEST(Tool, InfoReportsWhatTheSeasonFileHolds) {
   testing::AddScorer(s, 0, "Torj\x84ger", 1, 3);
   s.ScorerCount = 1;
   testing::WriteBytes(folder + "RS_99_00.DAT", EncodeSeason(s));
-  const ToolRun r = Tool("info " + folder + "RS_99_00.DAT");
+  const ToolRun r = RunTool("info " + folder + "RS_99_00.DAT");
   EXPECT_EQ(r.status, 0);
   for (const char* part : {"Liga:            RS", "Saison:          99_00", "Regional S\xc3\x9c" "D 99/00",
                            "Mannschaften:    4", "Spieltage:       6", "Akt. Spieltag:   3", "3-Punkte",
                            "Torsch\xc3\xbctzen:     1", "  2  M\xc3\xbcnchen........"})
-    EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_NE(r.all().find(part), std::string::npos) << part << "\n" << r.all();
 }
 
 TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
@@ -53,7 +40,7 @@ TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
   testing::PlayUpTo(s, 9);
   const std::string bytes = EncodeSeason(s);
   testing::WriteBytes(folder + "1_19_20.DAT", bytes);
-  EXPECT_EQ(Tool("resave " + folder + "1_19_20.DAT " + folder + "copy.DAT").status, 0);
+  EXPECT_EQ(RunTool("resave " + folder + "1_19_20.DAT " + folder + "copy.DAT").status, 0);
   std::string copy;
   ReadWholeFile(folder + "copy.DAT", copy);
   EXPECT_EQ(copy, bytes);
@@ -66,10 +53,11 @@ TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
       {"resave " + folder + "1_19_20.DAT " + folder + "no/such/folder.DAT", "konnte nicht gespeichert werden"},
   };
   for (const auto& [args, message] : bad) {
-    const ToolRun r = Tool(args);
+    const ToolRun r = RunTool(args);
     EXPECT_EQ(r.status, 1) << args;
-    EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line: " << r.out;
+    EXPECT_NE(r.all().find(message), std::string::npos) << r.all();
+    const std::string text = r.all();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line: " << text;
   }
   EXPECT_FALSE(FileExists(folder + "out.DAT"));
 }
