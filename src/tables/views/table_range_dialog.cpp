@@ -1,6 +1,7 @@
 #include "tables/views/table_range_dialog.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "league/codepage.h"
 #include "league/text_format.h"
@@ -85,9 +86,9 @@ class RangeDialog {
         showSpan();
         break;
       case Cmd8:
-        // Up to the current matchday's number; lowering the matchday later
-        // leaves a larger span as it is.
-        if (s.RecentSpan < s.CurrentMatchday + 1) ++s.RecentSpan;
+        // Up to the current matchday's number. Lowering the matchday leaves a
+        // larger span as it is; this button then brings it back to that number.
+        s.RecentSpan = static_cast<uint8_t>(std::min(s.RecentSpan + 1, s.CurrentMatchday + 1));
         showSpan();
         break;
       case Chk1:

@@ -111,6 +111,11 @@ TEST(ComputeTables, ButtonsStopAtTheirLimitsAndChangesAreLive) {
     EXPECT_EQ(s.CurrentMatchday, 3);
     EXPECT_EQ(s.RecentSpan, 12) << "lowering the matchday keeps the span";
   });
+  Click(app, Cmd8);
+  app.ui.script([&] {
+    EXPECT_EQ(s.RecentSpan, 4) << "one more than allowed is the current matchday's number";
+    EXPECT_EQ(app.ui.dialog()->text(Ed2), " 4");
+  });
   Click(app, Chk1);
   app.ui.script([&] {
     EXPECT_TRUE(s.threePoints());
@@ -128,7 +133,7 @@ TEST(ComputeTables, ButtonsStopAtTheirLimitsAndChangesAreLive) {
   LeaveView(app);
   ComputeTables(app.state, app.ui);
   EXPECT_TRUE(s.threePoints());
-  EXPECT_EQ(s.TableTitle[Recent], "  Tabelle der letzten 12 Spieltage  ");
+  EXPECT_EQ(s.TableTitle[Recent], "  Tabelle der letzten 4 Spieltage   ");
   EXPECT_EQ(s.TableTitle[Overall], " Aktuelle Tabelle des  4. Spieltages");
 }
 
