@@ -56,6 +56,9 @@ QFont makeFont(const FontSpec& f) {
   return font;
 }
 
+// The key under which a saved area notes how many texts had been drawn.
+const QString DrawnTextsKey = QStringLiteral("kelvaro-drawn-texts");
+
 QString toQString(const std::string& dos) {
   QString s;
   s.reserve(static_cast<int>(dos.size()));
@@ -90,6 +93,7 @@ int Canvas::textWidth(const std::string& dos) const {
 
 void Canvas::text(int x, int y, const std::string& dos) {
   m_texts.push_back({x, y, m_font, m_textColour, dos});
+  m_textNumbers.push_back(m_drawnTexts++);
   if (dos.empty()) return;
   const FontSpec& f = spec(m_font);
   QPainter p(&m_image);
@@ -140,18 +144,31 @@ void Canvas::picture(int x, int y, const QImage& image) {
 }
 
 QImage Canvas::saveArea(int x1, int y1, int x2, int y2) const {
-  return m_image.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  QImage saved = m_image.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  saved.setText(DrawnTextsKey, QString::number(m_drawnTexts));
+  return saved;
 }
 
 void Canvas::restoreArea(int x1, int y1, const QImage& saved) {
   QPainter p(&m_image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(x1, y1, saved);
-  // Texts that were drawn over the area are gone from the screen again.
+  // Texts that were drawn over the area are gone from the screen again; the
+  // view's own texts under it show once more. A picture saved elsewhere
+  // counts as saved before any text.
   const QRect area(x1, y1, saved.width(), saved.height());
-  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
-                               [&](const DrawnText& t) { return area.contains(t.x, t.y); }),
-                m_texts.end());
+  const unsigned long long savedAt = saved.text(DrawnTextsKey).toULongLong();
+  size_t kept = 0;
+  for (size_t i = 0; i < m_texts.size(); ++i) {
+    if (m_textNumbers[i] >= savedAt && area.contains(m_texts[i].x, m_texts[i].y)) continue;
+    if (kept != i) {
+      m_texts[kept] = std::move(m_texts[i]);
+      m_textNumbers[kept] = m_textNumbers[i];
+    }
+    ++kept;
+  }
+  m_texts.resize(kept);
+  m_textNumbers.resize(kept);
 }
 
 void Canvas::clear(int c) {
@@ -160,6 +177,7 @@ void Canvas::clear(int c) {
   m_background = c;
   m_opaque = true;
   m_texts.clear();
+  m_textNumbers.clear();
 }
 
 std::string Canvas::textAt(int x, int y) const {

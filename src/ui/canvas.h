@@ -50,7 +50,10 @@ class Canvas {
   void fillRect(int x1, int y1, int x2, int y2, int colour);
   void pixel(int x, int y, int colour);
   void picture(int x, int y, const QImage& image);
+  // An area and, for the text log, how far the log had got when it was saved.
   QImage saveArea(int x1, int y1, int x2, int y2) const;
+  // Puts a saved area back; the texts drawn into it since it was saved are
+  // gone from the log, those drawn before are on the screen again and stay.
   void restoreArea(int x1, int y1, const QImage& saved);
 
   // The whole surface in one colour, black text on it; the text log starts anew.
@@ -66,7 +69,10 @@ class Canvas {
   std::string textAt(int x, int y) const;
   // True when some logged text contains `part`.
   bool shows(const std::string& part) const;
-  void clearLog() { m_texts.clear(); }
+  void clearLog() {
+    m_texts.clear();
+    m_textNumbers.clear();
+  }
 
  private:
   const QFont& qfont(int code) const;
@@ -77,6 +83,8 @@ class Canvas {
   int m_background = 15;
   bool m_opaque = true;
   std::vector<DrawnText> m_texts;
+  std::vector<unsigned long long> m_textNumbers;  // running number of each logged text
+  unsigned long long m_drawnTexts = 0;            // texts drawn since the canvas was made
 };
 
 }  // namespace kelvaro

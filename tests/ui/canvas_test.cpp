@@ -32,10 +32,19 @@ TEST(Canvas, TextLogFollowsWhatIsOnTheScreen) {
   EXPECT_EQ(c.textAt(56, 24), "2. Spieltag");
   const QImage saved = c.saveArea(50, 20, 200, 40);
   c.text(60, 30, "Alert");
+  c.text(56, 24, "Box");
+  c.text(300, 30, "beside");
   EXPECT_TRUE(c.shows("Alert"));
   c.restoreArea(50, 20, saved);
-  EXPECT_FALSE(c.shows("Alert"));
-  EXPECT_EQ(c.texts().size(), 0u) << "texts under the restored area are gone";
+  EXPECT_FALSE(c.shows("Alert")) << "texts drawn over the area since it was saved are gone";
+  EXPECT_EQ(c.textAt(56, 24), "2. Spieltag") << "the view's text under the area shows again";
+  EXPECT_EQ(c.textAt(300, 30), "beside");
+  // An area saved before the log was cleared: everything in it is newer.
+  const QImage old = c.saveArea(50, 20, 200, 40);
+  c.clearToWhite();
+  c.text(60, 30, "neu");
+  c.restoreArea(50, 20, old);
+  EXPECT_FALSE(c.shows("neu"));
   c.text(0, 0, "x");
   c.clearToSilver();
   EXPECT_TRUE(c.texts().empty());
