@@ -10,6 +10,39 @@
 #include <unistd.h>
 
 namespace kelvaro {
+namespace {
+
+// Why a write failed, in the words the user reads in the alert (UTF-8).
+std::string WriteFailure(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+      return "Zugriff verweigert.";
+    case ENOENT:
+      return "Der Ordner existiert nicht.";
+    case ENOTDIR:
+      return "Ein Teil des Pfades ist kein Ordner.";
+    case EISDIR:
+      return "Am Ziel steht ein Ordner.";
+    case ENOSPC:
+      return "Kein Platz mehr auf dem Datentr\xc3\xa4ger.";
+    case EDQUOT:
+      return "Das Speicherkontingent ist ersch\xc3\xb6pft.";
+    case EROFS:
+      return "Der Datentr\xc3\xa4ger ist schreibgesch\xc3\xbctzt.";
+    case ENAMETOOLONG:
+      return "Der Dateiname ist zu lang.";
+    case EBUSY:
+    case ETXTBSY:
+      return "Die Datei ist belegt.";
+    case EIO:
+      return "Ein-/Ausgabefehler.";
+    default:
+      return "Fehler " + std::to_string(err) + " (" + std::strerror(err) + ").";
+  }
+}
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -43,7 +76,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   name.push_back('\0');
   const int fd = mkstemp(name.data());
   if (fd < 0) {
-    error = std::strerror(errno);
+    error = WriteFailure(errno);
     return false;
   }
   const std::string tmp(name.data());
@@ -52,7 +85,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (w < 0) {
       if (errno == EINTR) continue;
-      error = std::strerror(errno);
+      error = WriteFailure(errno);
       ::close(fd);
       ::unlink(tmp.c_str());
       return false;
@@ -66,12 +99,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   // The rename below replaces the old file only once the new one is complete;
   // the file system writes the data before such a replacing rename.
   if (::close(fd) != 0) {
-    error = std::strerror(errno);
+    error = WriteFailure(errno);
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
+    error = WriteFailure(errno);
     ::unlink(tmp.c_str());
     return false;
   }

@@ -12,7 +12,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it
 // over the target, so the old file stays whole when anything fails. On
-// failure `error` holds the reason in German and nothing is left behind.
+// failure `error` holds the reason in German (UTF-8) and nothing is left
+// behind.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
 
 bool FileExists(const std::string& path);

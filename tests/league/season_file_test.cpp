@@ -215,7 +215,7 @@ TEST(SeasonFile, FailedSaveLeavesNothingBehind) {
   mkdir((folder + "1_19_20.DAT").c_str(), 0700);
   std::string error;
   EXPECT_FALSE(SaveSeasonFile(folder + "1_19_20.DAT", PlayedSeason(), error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "Am Ziel steht ein Ordner.");
   EXPECT_TRUE(FolderExists(folder + "1_19_20.DAT"));
   int entries = 0;
   for (DIR* d = opendir(folder.c_str()); dirent* e = readdir(d);) entries += e->d_name[0] != '.' || e->d_name[1] > '.';
@@ -225,7 +225,7 @@ TEST(SeasonFile, FailedSaveLeavesNothingBehind) {
 TEST(SeasonFile, SaveIntoAMissingFolderFailsWithAReason) {
   std::string error;
   EXPECT_FALSE(SaveSeasonFile("/nonexistent-folder/1_19_20.DAT", PlayedSeason(), error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "Der Ordner existiert nicht.") << "the reason is told in German";
 }
 
 }  // namespace
