@@ -69,7 +69,9 @@ std::string NewestFirstDivisionSeason(const std::string& dataFolder, int current
     const std::string found = FindFileNoCase(dataFolder, name);
     if (!found.empty()) return found;
   }
-  return dataFolder + "1_91_92.DAT";
+  // The oldest season is taken without a search; its file may still be stored in lower case.
+  const std::string oldest = FindFileNoCase(dataFolder, "1_91_92.DAT");
+  return oldest.empty() ? dataFolder + "1_91_92.DAT" : oldest;
 }
 
 }  // namespace kelvaro

@@ -24,6 +24,7 @@ TEST(StartUp, LoadsTheNewestFirstDivisionSeason) {
       {{"1_26_27.DAT", "1_25_26.DAT"}, 2025, "1. Bundesliga 25/26"},
       {{"1_92_93.DAT"}, 2026, "1. Bundesliga 92/93"},
       {{"1_19_20.dat"}, 2026, "1. Bundesliga 19/20"},
+      {{"1_91_92.dat"}, 2026, "1. Bundesliga 91/92"},
   };
   for (const Case& c : cases) {
     TestApp app;
