@@ -37,8 +37,12 @@ class DialogWindow : public QDialog {
       m_ui.post(InputEvent::command(m_number, Dialog::CloseBox));
       return;
     }
-    // Enter does not press a default button behind the caller's back.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    // Enter presses the button that has the keyboard focus (OK when a form
+    // opens with the focus on it), as on the desktop; elsewhere it does nothing.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+      return;
+    }
     QDialog::keyPressEvent(e);
   }
 

@@ -1,0 +1,52 @@
+#include "ui/dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "ui/recording_platform.h"
+
+namespace kelvaro {
+namespace {
+
+void Press(QDialog* d, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(d, &press);
+}
+
+TEST(Dialog, EnterPressesTheFocusedButtonAndEscapeIsTheCloseBox) {
+  Canvas canvas;
+  RecordingPlatform platform;
+  Ui ui(canvas, platform);
+  ui.setScripted(true);
+  Dialog d(ui, 7, "Test", 10, 10, 200, 100);
+  d.edit(100, 10, 10, 40, 22, "3");
+  d.button(10, 10, 50, 60, 24, "&OK");
+  d.button(30, 90, 50, 60, 24, "&Abbruch");
+  d.show();
+
+  struct Case {
+    int focus;
+    int key;
+    bool posts;
+    int id;
+  };
+  const Case cases[] = {
+      {10, Qt::Key_Return, true, 10},  {30, Qt::Key_Enter, true, 30},          {100, Qt::Key_Return, false, 0},
+      {100, Qt::Key_Escape, true, Dialog::CloseBox},
+  };
+  for (const Case& c : cases) {
+    d.focus(c.focus);
+    Press(d.widget(), c.key);
+    ASSERT_EQ(ui.pending(), c.posts) << "focus " << c.focus;
+    if (!c.posts) continue;
+    const InputEvent e = ui.waitEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand);
+    EXPECT_EQ(e.dialog, 7);
+    EXPECT_EQ(e.code, c.id);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
