@@ -38,6 +38,10 @@ bool LoadSeason(AppState& state, Ui& ui, std::string path) {
         ui.platform().messageBox(MessageIcon::Warning,
                                  "Die Datei " + FileNameOf(path) + " ist keine g\xc3\xbcltige Saisondatei.", 1, "&OK");
         return false;
+      case LoadResult::Unreadable:
+        ui.platform().messageBox(MessageIcon::Warning,
+                                 "Die Datei " + FileNameOf(path) + " konnte nicht gelesen werden.", 1, "&OK");
+        return false;
       case LoadResult::Missing:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "league/files.h"
 
@@ -198,7 +199,11 @@ std::string EncodeSeason(const Season& s) {
 
 LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder, Season& season) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return LoadResult::Missing;
+  if (!ReadWholeFile(path, bytes)) {
+    // Something stands under that name but cannot be read (no permission, a folder).
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? LoadResult::Unreadable : LoadResult::Missing;
+  }
   // Decoded into a spare season that keeps its buffers from load to load;
   // the season in memory is swapped out only when the whole file was good.
   static thread_local Season spare;

@@ -27,7 +27,7 @@
 
 namespace kelvaro {
 
-enum class LoadResult { Ok, Missing, Invalid };
+enum class LoadResult { Ok, Missing, Unreadable, Invalid };
 
 // LeagueCode and SeasonText from a season file name such as "RS_99_00.DAT".
 void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText);

@@ -21,6 +21,9 @@ bool LoadOrFail(const std::string& path, Season& season, int& status) {
     case LoadResult::Missing:
       status = Fail("Die Datei " + path + " gibt es nicht.");
       return false;
+    case LoadResult::Unreadable:
+      status = Fail("Die Datei " + path + " konnte nicht gelesen werden.");
+      return false;
     case LoadResult::Invalid:
       status = Fail("Die Datei " + path + " ist keine g\xc3\xbcltige Saisondatei.");
       return false;

@@ -72,6 +72,8 @@ int Table(const std::vector<std::string>& args) {
       break;
     case LoadResult::Missing:
       return Fail("Die Datei " + file + " gibt es nicht.");
+    case LoadResult::Unreadable:
+      return Fail("Die Datei " + file + " konnte nicht gelesen werden.");
     case LoadResult::Invalid:
       return Fail("Die Datei " + file + " ist keine g\xc3\xbcltige Saisondatei.");
   }

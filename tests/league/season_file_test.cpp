@@ -204,9 +204,12 @@ TEST(SeasonFile, DeductionsComeFromTheDataFolderWhereverTheSeasonLies) {
   EXPECT_EQ(ReadBytes(data + "rw_08_09.hdc"), std::string("\x03\x00\x02\x00\x00\x04", 6));
 }
 
-TEST(SeasonFile, MissingFileIsReportedAsMissing) {
+TEST(SeasonFile, MissingFileIsMissingAndAFolderOfThatNameUnreadable) {
   Season s;
   EXPECT_EQ(LoadSeasonFile("/nonexistent/1_19_20.DAT", "/nonexistent/", s), LoadResult::Missing);
+  const std::string folder = TempFolder();
+  mkdir((folder + "1_19_20.DAT").c_str(), 0700);
+  EXPECT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, s), LoadResult::Unreadable);
 }
 
 TEST(SeasonFile, FailedSaveLeavesNothingBehind) {
