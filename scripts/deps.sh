@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kelvaro needs to build, run and test, when missing.
+# Installs the Debian packages Kelvaro needs to build and run, and any
+# further packages named as arguments, when missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
