@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "league/club_aliases.h"
+#include "import/club_aliases.h"
 #include "league/files.h"
-#include "league/football_txt.h"
+#include "import/football_txt.h"
 
 namespace kelvaro {
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "matchday/views/matchday_view.h"
 #include "support/season_fixture.h"
 #include "ui/recording_platform.h"

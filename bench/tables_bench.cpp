@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "support/season_fixture.h"
 #include "tables/table_computation.h"
 #include "tables/views/table_view.h"

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -2,7 +2,7 @@
 // scripted Ui, AppState and shell, on a data folder of the test's own.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "app/shell.h"
 #include "league/season_file.h"
 #include "support/season_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "matchday/game_texts.h"
 #include "ui/ui.h"
 

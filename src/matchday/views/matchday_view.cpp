@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shell.h"
+#include "session/session.h"
 #include "league/text_format.h"
 #include "matchday/game_texts.h"
 #include "matchday/views/fixture_print.h"

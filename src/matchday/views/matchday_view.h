@@ -3,7 +3,7 @@
 // the result entry, the fixture list printing and saving are reached.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 // previous or next matchday, and the way back into Goals and HalfTimeGoals.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -1,6 +1,6 @@
 #include "tables/views/compute_tables.h"
 
-#include "app/shell.h"
+#include "session/session.h"
 #include "tables/table_computation.h"
 #include "tables/views/table_range_dialog.h"
 #include "tables/views/table_view.h"

@@ -2,7 +2,7 @@
 // from the results, automatic saving, then the table view.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -4,7 +4,7 @@
 // close box leave everything as it was.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 // opened in the desktop's text editor.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "tables/table_export.h"
 #include "ui/ui.h"
 

@@ -2,7 +2,7 @@
 // the Gesamt-Tabelle on one sheet, on the grid of the printable page.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 // automatic saving, and the way to the point deductions.
 #pragma once
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/shell.h"
+#include "session/session.h"
 #include "tables/table_export.h"
 #include "tables/views/table_export_command.h"
 #include "tables/views/table_printing.h"

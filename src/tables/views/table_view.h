@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "session/app_state.h"
 #include "tables/table_rows.h"
 #include "ui/ui.h"
 

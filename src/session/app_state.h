@@ -13,21 +13,21 @@ struct AppState {
   Season season;
 
   // Folders and the loaded file. Folders end with "/".
-  std::string ProgramFolder;        // holds DATEN/, "Gesamtplan.txt" and "BL_Logo.jpg"
-  std::string DataFolder;           // ProgramFolder + "DATEN/"
-  std::string SeasonFilePath;       // path of the loaded season file
-  std::string PrevSeasonFilePath;   // bare name kept by "Liga laden" and "Liga sichern"
-  std::string PrevLeagueCode;       // restored when a league switch finds no file
+  std::string ProgramFolder;       // holds DATEN/, "Gesamtplan.txt" and "BL_Logo.jpg"
+  std::string DataFolder;          // ProgramFolder + "DATEN/"
+  std::string SeasonFilePath;      // path of the loaded season file
+  std::string PrevSeasonFilePath;  // bare name kept by "Liga laden" and "Liga sichern"
+  std::string PrevLeagueCode;      // restored when a league switch finds no file
 
   // Flags.
-  bool Idle = false;            // no menu command is running
-  bool DataSaved = true;        // no change since the last save
-  bool AutoSave = true;         // every table computation saves the season
-  bool Printer7Bit = true;      // German 7-bit substitution of the ASCII exports
-  bool LeaveView = false;       // ends the running view's loop
-  bool DialogCancelled = false; // the last dialog was cancelled
-  bool DialogDone = false;      // ends the running dialog's loop
-  bool Quit = false;            // the exit question was answered JA
+  bool Idle = false;             // no menu command is running
+  bool DataSaved = true;         // no change since the last save
+  bool AutoSave = true;          // every table computation saves the season
+  bool Printer7Bit = true;       // German 7-bit substitution of the ASCII exports
+  bool LeaveView = false;        // ends the running view's loop
+  bool DialogCancelled = false;  // the last dialog was cancelled
+  bool DialogDone = false;       // ends the running dialog's loop
+  bool Quit = false;             // the exit question was answered JA
 
   // View flags: set while that view runs.
   bool RetroViewOn = false;

@@ -1,4 +1,4 @@
-#include "league/club_aliases.h"
+#include "import/club_aliases.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "league/football_txt.h"
+#include "import/football_txt.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "league/club_aliases.h"
+#include "import/club_aliases.h"
 #include "league/season.h"
 
 namespace kelvaro {
