@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "import/club_aliases.h"
-#include "league/files.h"
 #include "import/football_txt.h"
+#include "league/files.h"
 
 namespace kelvaro {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 // lies beside the source tree, otherwise 306 games written the same way.
 std::string SeasonText() {
   std::string text;
-  if (ReadWholeFile(std::string(KELVARO_SOURCE_DIR) + "/../shared/data/openfootball/2019-20/1-bundesliga.txt", text))
+  if (ReadWholeFile(std::string(KELVARO_SOURCE_DIR) + "/../shared/data/openfootball/2019-20/1-bundesliga.txt", text,
+                    MaxFootballTxtBytes) == ReadResult::Ok)
     return text;
   text = "= Deutsche Bundesliga 2019/20\n\n";
   const int teams = 18;

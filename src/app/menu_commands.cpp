@@ -6,6 +6,7 @@
 #include "app/about_box.h"
 #include "app/shell.h"
 #include "league/files.h"
+#include "league/leagues.h"
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
 #include "tables/views/compute_tables.h"
@@ -122,73 +123,6 @@ const std::vector<std::string>& MainMenu() {
 }
 
 bool CommandBuilt(int item) { return IsLeagueItem(item) || BuiltCommands.count(item) != 0; }
-
-std::string LeagueCodeOfItem(int item) {
-  switch (item) {
-    case 103:
-      return "1";
-    case 104:
-      return "2";
-    case 105:
-      return "3";
-    case 106:
-      return "RN";
-    case 107:
-      return "RW";
-    case 108:
-      return "RS";
-    case 109:
-      return "RO";
-    case 200:
-      return "F1";
-    default:
-      break;
-  }
-  // Amateurliga groups: tens digit 1..5 the letter A..E, units digit 1..7 the group.
-  const int group = item % 10;
-  const int letter = (item / 10) % 10;
-  if (item >= 111 && item <= 157 && group >= 1 && group <= 7)
-    return std::string(1, static_cast<char>('A' + letter - 1)) + static_cast<char>('0' + group);
-  return std::string();
-}
-
-int LeagueItemOf(const std::string& code) {
-  if (code.empty()) return 0;
-  switch (code[0]) {
-    case '1':
-      return 103;
-    case '2':
-    case 'S':
-    case 'N':
-      return 104;
-    case '3':
-      return 105;
-    case 'F':
-      return 200;
-    case 'R':
-      if (code.size() < 2) return 0;
-      switch (code[1]) {
-        case 'N':
-          return 106;
-        case 'W':
-          return 107;
-        case 'S':
-          return 108;
-        case 'O':
-          return 109;
-        default:
-          return 0;
-      }
-    default:
-      break;
-  }
-  if (code[0] >= 'A' && code[0] <= 'E') {
-    const char last = code.back();
-    if (last < '1' || last > '7') return 0;
-    return 110 + 10 * (code[0] - 'A') + (last - '0');
-  }
-  return 0;
-}
 
 void UpdateLeagueChecks(const AppState& state, Ui& ui) {
   const int checked = LeagueItemOf(state.season.LeagueCode);

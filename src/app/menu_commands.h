@@ -1,5 +1,5 @@
 // The main window's menu: its definition list, which of its commands are
-// built, the league of each league item and the league check mark.
+// built and the league check mark.
 #pragma once
 
 #include <string>
@@ -15,11 +15,6 @@ const std::vector<std::string>& MainMenu();
 
 // True for the items whose command runs; the others are shown greyed.
 bool CommandBuilt(int item);
-
-// The LeagueCode of a league item (103 ... 200), "" for any other number.
-std::string LeagueCodeOfItem(int item);
-// The league item that carries the check mark for a LeagueCode, 0 for none.
-int LeagueItemOf(const std::string& leagueCode);
 
 // Builds the menu bar, greys the commands not built yet and checks the league.
 void InstallMainMenu(const AppState& state, Ui& ui);

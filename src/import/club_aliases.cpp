@@ -77,7 +77,7 @@ bool ParseClubAliases(const std::string& text, const std::string& fileName, Club
 
 bool LoadClubAliases(const std::string& path, ClubAliases& aliases, std::vector<std::string>& errors) {
   std::string text;
-  if (!ReadWholeFile(path, text)) {
+  if (ReadWholeFile(path, text, MaxClubAliasFileBytes) != ReadResult::Ok) {
     errors.push_back("Die Namenstabelle " + path + " l\xC3\xA4sst sich nicht lesen.");
     return false;
   }

@@ -15,6 +15,7 @@
 namespace kelvaro {
 
 constexpr int MaxShortNameLength = 15;
+constexpr size_t MaxClubAliasFileBytes = 1 << 20;  // a name table is some kB
 
 struct ClubAliases {
   std::unordered_map<std::string, std::string> ShortName;  // spelling -> short name, both UTF-8

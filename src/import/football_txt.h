@@ -24,6 +24,9 @@ namespace kelvaro {
 // the loser, which the program shows as "X:0" and counts without goals.
 enum class AwardedGames { Score, Code };
 
+// The largest football.txt file read: a season of the largest league is some 100 kB.
+constexpr size_t MaxFootballTxtBytes = 16 << 20;
+
 struct FootballTxtOptions {
   AwardedGames Awarded = AwardedGames::Score;
   const ClubAliases* Aliases = nullptr;  // none: every name is cut to 15 characters, with a warning

@@ -1,13 +1,14 @@
 #include "league/files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kelvaro {
 namespace {
@@ -44,29 +45,37 @@ std::string WriteFailure(int err) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+  bytes.clear();
+  // Opened without waiting: a FIFO would otherwise block until a writer comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
-    return false;
+    return ReadResult::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadResult::NotRegular;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return ReadResult::TooLarge;
   }
   bytes.resize(static_cast<size_t>(st.st_size));
   size_t done = 0;
-  bool ok = true;
+  ReadResult result = ReadResult::Ok;
   while (done < bytes.size()) {
     const ssize_t n = ::read(fd, &bytes[done], bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0) result = ReadResult::Unreadable;
+    if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
   bytes.resize(done);
   ::close(fd);
-  return ok;
+  return result;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {

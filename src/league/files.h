@@ -7,8 +7,17 @@
 
 namespace kelvaro {
 
-// Reads the whole file into `bytes`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+enum class ReadResult {
+  Ok,
+  Missing,     // nothing stands under that name
+  NotRegular,  // a folder, a FIFO, a device ...
+  TooLarge,    // larger than the largest file of its format
+  Unreadable,  // no permission or a read error
+};
+
+// Reads the whole file into `bytes` after checking its kind (a regular file;
+// a FIFO is never waited on) and its size (at most `maxBytes`).
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it
 // over the target, so the old file stays whole when anything fails. On

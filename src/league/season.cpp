@@ -1,5 +1,6 @@
 #include "league/season.h"
 
+#include "league/leagues.h"
 #include "league/text_format.h"
 
 namespace kelvaro {
@@ -77,19 +78,6 @@ void DeriveMatchdayValues(Season& s) {
   s.NextMatchday = static_cast<uint8_t>(s.CurrentMatchday + 1);
   if (s.MatchdayCount > 0 && s.CurrentMatchday == s.MatchdayCount - 1) s.NextMatchday = s.CurrentMatchday;
   s.RecentSpan = DefaultRecentSpan(s.CurrentMatchdayNo);
-}
-
-std::string LeagueDisplayName(const std::string& code) {
-  if (code == "1" || code == "2") return code + ". Bundesliga";
-  if (code == "3") return code + ".Liga";
-  if (code == "N") return "2. Liga NORD";
-  if (code == "S") return "2. Liga S\x9a" "D";
-  if (code == "RO") return "Regional N-OST";
-  if (code == "RN") return "Regional NORD";
-  if (code == "RW") return "Regional WEST";
-  if (code == "RS") return "Regional S\x9a" "D";
-  if (code == "F1") return "Frauenbundesliga";
-  return code + "-Liga";
 }
 
 const std::string& SetLeagueTitle(Season& s) {

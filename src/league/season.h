@@ -121,9 +121,6 @@ void ResetSeason(Season& s, bool hasByeTeam = false);
 void DeriveMatchdayValues(Season& s);
 uint8_t DefaultRecentSpan(int currentMatchdayNo);
 
-// The display name of a league code, in the DOS code page ("2. Liga S\x9aD").
-std::string LeagueDisplayName(const std::string& leagueCode);
-
 // LeagueTitle = display name + " " + SeasonText (the caller puts "/" in place
 // of the "_" first). Returns the title; the window title is the caller's.
 const std::string& SetLeagueTitle(Season& s);

@@ -1,8 +1,9 @@
 #include "league/season_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "league/files.h"
 
@@ -132,7 +133,10 @@ bool DecodeSeason(const std::string& bytes, Season& s) {
     for (int k = 0; k < TableKinds; ++k) {
       for (int team = 0; team < t; ++team) {
         TableStats& st = s.Stats[k][team];
-        uint8_t* target = field == 0 ? &st.GoalsFor : field == 1 ? &st.GoalsAgainst : field == 2 ? &st.PointsPlus : &st.PointsMinus;
+        uint8_t* target = field == 0   ? &st.GoalsFor
+                          : field == 1 ? &st.GoalsAgainst
+                          : field == 2 ? &st.PointsPlus
+                                       : &st.PointsMinus;
         if (!r.byte(*target)) return false;
       }
     }
@@ -199,10 +203,16 @@ std::string EncodeSeason(const Season& s) {
 
 LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder, Season& season) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    // Something stands under that name but cannot be read (no permission, a folder).
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? LoadResult::Unreadable : LoadResult::Missing;
+  switch (ReadWholeFile(path, bytes, MaxSeasonFileBytes)) {
+    case ReadResult::Ok:
+      break;
+    case ReadResult::Missing:
+      return LoadResult::Missing;
+    case ReadResult::TooLarge:
+      return LoadResult::Invalid;
+    case ReadResult::NotRegular:  // a folder or a FIFO under that name
+    case ReadResult::Unreadable:
+      return LoadResult::Unreadable;
   }
   // Decoded into a spare season that keeps its buffers from load to load;
   // the season in memory is swapped out only when the whole file was good.
@@ -229,7 +239,7 @@ void ReadDeductionFile(const std::string& dataFolder, Season& season) {
   season.PointDeduction.assign(season.TeamCount, 0);
   const std::string path = FindFileNoCase(dataFolder, DeductionFileName(season.LeagueCode, season.SeasonText));
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return;
+  if (path.empty() || ReadWholeFile(path, bytes, MaxDeductionFileBytes) != ReadResult::Ok) return;
   for (size_t t = 0; t < season.PointDeduction.size() && t < bytes.size(); ++t)
     season.PointDeduction[t] = static_cast<uint8_t>(bytes[t]);
 }

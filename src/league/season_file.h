@@ -29,6 +29,13 @@ namespace kelvaro {
 
 enum class LoadResult { Ok, Missing, Unreadable, Invalid };
 
+// The largest season file the format can hold: 128 teams, 254 matchdays,
+// 300 scorers and 51 own-goal scorers with names of 255 bytes; and the
+// largest deduction file, one byte per team.
+constexpr size_t MaxSeasonFileBytes = 1 + 3 * 128 * 254 + 1 + 128 * 254 + 128 * 16 + 254 * 10 + 4 * 6 * 128 + 6 * 128 +
+                                      128 * 254 + (2 + 300 * 258) + 1 + (2 + 51 * 258);
+constexpr size_t MaxDeductionFileBytes = MaxTeams;
+
 // LeagueCode and SeasonText from a season file name such as "RS_99_00.DAT".
 void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText);
 

@@ -1,6 +1,7 @@
 #include "league/season_list.h"
 
 #include "league/files.h"
+#include "league/leagues.h"
 
 namespace kelvaro {
 namespace {
@@ -15,24 +16,6 @@ bool isSecondDivision(const std::string& code) {
 }
 
 }  // namespace
-
-int FirstSeasonYear(const std::string& code) {
-  if (code.empty()) return 96;
-  switch (code[0]) {
-    case '1':
-      return 63;
-    case '2':
-    case 'S':
-    case 'N':
-      return 81;
-    case '3':
-      return 108;
-    case 'R':
-      return 94;
-    default:
-      return 96;
-  }
-}
 
 SeasonList ListSeasons(std::string& leagueCode, const std::string& dataFolder, int currentYear) {
   SeasonList list;

@@ -22,7 +22,4 @@ struct SeasonList {
 // letter case.
 SeasonList ListSeasons(std::string& leagueCode, const std::string& dataFolder, int currentYear);
 
-// The first season (years since 1900) that is stored for a league code.
-int FirstSeasonYear(const std::string& leagueCode);
-
 }  // namespace kelvaro

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "import/club_aliases.h"
-#include "league/files.h"
 #include "import/football_txt.h"
+#include "league/files.h"
 #include "league/season_file.h"
 #include "tool/commands.h"
 
@@ -117,7 +117,8 @@ int Import(const std::vector<std::string>& args) {
   if (!LoadClubAliases(aliasPath, aliases, errors)) return FailAll(errors);
 
   std::string text;
-  if (!ReadWholeFile(input, text)) return Fail("Die Datei " + input + " l\xC3\xA4sst sich nicht lesen.");
+  if (ReadWholeFile(input, text, MaxFootballTxtBytes) != ReadResult::Ok)
+    return Fail("Die Datei " + input + " l\xC3\xA4sst sich nicht lesen.");
 
   FootballTxtOptions options;
   options.Awarded = awarded == "code" ? AwardedGames::Code : AwardedGames::Score;

@@ -17,7 +17,7 @@ TEST(BundledSeasons, ProgramOpensOnTheCurrentBundesligaSeason) {
   if (DIR* d = opendir(bundled.c_str())) {
     while (dirent* e = readdir(d)) {
       std::string bytes;
-      if (e->d_name[0] == '.' || !ReadWholeFile(bundled + e->d_name, bytes)) continue;
+      if (e->d_name[0] == '.' || !testing::ReadTestFile(bundled + e->d_name, bytes)) continue;
       testing::WriteBytes(app.state.DataFolder + e->d_name, bytes);
       ++copied;
     }

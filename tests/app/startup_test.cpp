@@ -154,7 +154,7 @@ TEST(StartUp, DataFolderBesideTheProgramWinsElseTheUserFolderIsFilled) {
   setenv("HOME", oldHome.c_str(), 1);
   EXPECT_EQ(f.data, home + ".local/share/kelvaro/DATEN/");
   std::string bytes;
-  ReadWholeFile(f.data + "1_19_20.dat", bytes);
+  testing::ReadTestFile(f.data + "1_19_20.dat", bytes);
   EXPECT_EQ(bytes, "user's own");
   EXPECT_FALSE(FileExists(f.data + "1_19_20.DAT"));
 }

@@ -8,6 +8,7 @@
 #include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
+#include "support/season_fixture.h"
 
 namespace kelvaro {
 namespace {
@@ -322,7 +323,7 @@ TEST(FootballTxt, SharedSourcesAreCoveredAndTheBundledSeasonsAreCurrent) {
       if (file.size() < 4 || file.substr(file.size() - 4) != ".txt") continue;
       const std::string path = sources + season + "/" + file;
       std::string text;
-      ASSERT_TRUE(ReadWholeFile(path, text));
+      ASSERT_TRUE(testing::ReadTestFile(path, text));
       Season s;
       FootballTxtReport report;
       EXPECT_TRUE(ImportFootballTxt(text, path, options, s, report)) << report.Errors.front();
@@ -332,7 +333,7 @@ TEST(FootballTxt, SharedSourcesAreCoveredAndTheBundledSeasonsAreCurrent) {
       std::string stored;
       const std::string dat =
           std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/" + SeasonFileName(league, report.TitleSeason);
-      EXPECT_TRUE(ReadWholeFile(dat, stored)) << dat;
+      EXPECT_TRUE(testing::ReadTestFile(dat, stored)) << dat;
       EXPECT_TRUE(stored == EncodeSeason(s)) << dat << " differs from its source; run scripts/make_data.sh";
       Season back;
       EXPECT_TRUE(DecodeSeason(stored, back)) << dat;

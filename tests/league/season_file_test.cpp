@@ -18,7 +18,7 @@ using testing::WriteBytes;
 
 std::string ReadBytes(const std::string& path) {
   std::string bytes;
-  ReadWholeFile(path, bytes);
+  testing::ReadTestFile(path, bytes);
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/codepage.h"
+#include "league/leagues.h"
 #include "league/text_format.h"
 #include "support/season_fixture.h"
 

@@ -28,7 +28,7 @@ inline ToolRun RunTool(const std::string& args) {
   while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
   const int status = pclose(p);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ReadWholeFile(errFile, r.err);
+  ReadTestFile(errFile, r.err);
   return r;
 }
 

@@ -2,12 +2,16 @@
 // circle method, team names "Team 01" ..., and helpers to set results.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <utility>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "league/files.h"
 #include "league/season.h"
 
 namespace kelvaro::testing {
@@ -72,10 +76,38 @@ inline void AddScorer(Season& s, int index, const std::string& name, int team, i
   e.Goals = static_cast<uint8_t>(goals);
 }
 
+// The temporary folders a test run made; removed with everything in them
+// when the test program ends.
+class TempFolders {
+ public:
+  ~TempFolders() {
+    std::error_code ec;
+    for (const std::string& folder : m_folders) {
+      // A test may have taken the write bits away; give them back so the folder can go.
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+      for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec))
+        if (e.is_directory(ec)) std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, ec);
+      std::filesystem::remove_all(folder, ec);
+    }
+  }
+  void add(const std::string& folder) { m_folders.push_back(folder); }
+
+ private:
+  std::vector<std::string> m_folders;
+};
+
 // A fresh folder below the system's temporary folder, ending with "/".
 inline std::string TempFolder() {
+  static TempFolders made;
   char templ[] = "/tmp/kelvaro-test-XXXXXX";
-  return std::string(mkdtemp(templ)) + "/";
+  const std::string folder = std::string(mkdtemp(templ)) + "/";
+  made.add(folder);
+  return folder;
+}
+
+// Reads a whole file the test wrote or had written; false when it cannot.
+inline bool ReadTestFile(const std::string& path, std::string& bytes) {
+  return ReadWholeFile(path, bytes, size_t(1) << 30) == ReadResult::Ok;
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {

@@ -86,7 +86,7 @@ TEST(TableTool, WritesToAFileWhenAsked) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(out, bytes));
+  ASSERT_TRUE(testing::ReadTestFile(out, bytes));
   EXPECT_EQ(bytes, f.expected(TableExport::TablesHtml, 6, -1));
 }
 

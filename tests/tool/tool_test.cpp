@@ -42,7 +42,7 @@ TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
   testing::WriteBytes(folder + "1_19_20.DAT", bytes);
   EXPECT_EQ(RunTool("resave " + folder + "1_19_20.DAT " + folder + "copy.DAT").status, 0);
   std::string copy;
-  ReadWholeFile(folder + "copy.DAT", copy);
+  testing::ReadTestFile(folder + "copy.DAT", copy);
   EXPECT_EQ(copy, bytes);
 
   testing::WriteBytes(folder + "1_18_19.DAT", bytes.substr(0, 1000));

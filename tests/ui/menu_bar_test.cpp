@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "app/menu_commands.h"
+#include "league/leagues.h"
 #include "ui/recording_platform.h"
 
 namespace kelvaro {

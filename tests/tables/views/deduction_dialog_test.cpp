@@ -31,7 +31,7 @@ void Type(TestApp& app, int team, const std::string& text) {
 
 std::string StoredDeductions(TestApp& app) {
   std::string bytes;
-  ReadWholeFile(app.state.DataFolder + "RW_19_20.HDC", bytes);
+  testing::ReadTestFile(app.state.DataFolder + "RW_19_20.HDC", bytes);
   return bytes;
 }
 

@@ -300,7 +300,7 @@ TEST(TableView, ExportsWriteTheChosenFileAndOpenAsciiInTheEditor) {
                                                        {"ges.htm", TableExport::TotalHtml}};
   for (const auto& [name, which] : files) {
     std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(folder + name, bytes)) << name;
+    ASSERT_TRUE(testing::ReadTestFile(folder + name, bytes)) << name;
     EXPECT_EQ(bytes, ExportTables(s, which)) << name;
   }
   const auto saves = app.platform.callsOf("save");
