@@ -1,7 +1,8 @@
 #include "league/season_file.h"
 
 #include <gtest/gtest.h>
-#include <dirent.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "league/files.h"
@@ -220,8 +221,7 @@ TEST(SeasonFile, FailedSaveLeavesNothingBehind) {
   EXPECT_FALSE(SaveSeasonFile(folder + "1_19_20.DAT", PlayedSeason(), error));
   EXPECT_EQ(error, "Am Ziel steht ein Ordner.");
   EXPECT_TRUE(FolderExists(folder + "1_19_20.DAT"));
-  int entries = 0;
-  for (DIR* d = opendir(folder.c_str()); dirent* e = readdir(d);) entries += e->d_name[0] != '.' || e->d_name[1] > '.';
+  const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
   EXPECT_EQ(entries, 1) << "no temporary file may stay";
 }
 

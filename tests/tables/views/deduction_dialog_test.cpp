@@ -18,7 +18,7 @@ using namespace DeductionControl;
 void Prepare(TestApp& app, int teams = 18) {
   app.state.season = testing::MakeSeason(teams, "RW", "19_20");
   app.state.season.TeamName[3] = "Fortuna K\x94ln..";
-  app.state.season.PointDeduction[5] = 2;
+  if (teams > 5) app.state.season.PointDeduction[5] = 2;
 }
 
 void Click(TestApp& app, int id) {
