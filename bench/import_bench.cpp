@@ -40,7 +40,7 @@ void BM_ImportSeason(benchmark::State& state) {
   const std::string text = SeasonText();
   ClubAliases aliases;
   std::vector<std::string> errors;
-  LoadClubAliases(std::string(KELVARO_SOURCE_DIR) + "/data/aliases.txt", aliases, errors);
+  LoadBuiltInClubAliases(aliases, errors);
   FootballTxtOptions options;
   options.Aliases = &aliases;
   for (auto _ : state) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "import/text_lines.h"
 #include "league/codepage.h"
-#include "league/files.h"
 
 namespace kelvaro {
 namespace {
@@ -33,14 +33,10 @@ std::string ClubAliases::lookup(const std::string& spelling) const {
 bool ParseClubAliases(const std::string& text, const std::string& fileName, ClubAliases& aliases,
                       std::vector<std::string>& errors) {
   const size_t errorsBefore = errors.size();
-  size_t pos = 0;
+  size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte order mark
   int lineNo = 0;
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
   while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
+    const std::string line(NextLine(text, pos));
     ++lineNo;
     const std::string where = fileName + ":" + std::to_string(lineNo) + ": ";
     const std::string trimmed = Trim(line);
@@ -57,11 +53,11 @@ bool ParseClubAliases(const std::string& text, const std::string& fileName, Club
       continue;
     }
     if (!FitsDosCodePage(shortName)) {
-      errors.push_back(where + "der Kurzname \"" + shortName + "\" hat Zeichen au\u00dferhalb der DOS-Codepage");
+      errors.push_back(where + "der Kurzname \"" + shortName + "\" hat Zeichen außerhalb der DOS-Codepage");
       continue;
     }
     if (Utf8ToCp850(shortName).size() > static_cast<size_t>(MaxShortNameLength)) {
-      errors.push_back(where + "der Kurzname \"" + shortName + "\" ist l\xC3\xA4nger als 15 Zeichen");
+      errors.push_back(where + "der Kurzname \"" + shortName + "\" ist länger als 15 Zeichen");
       continue;
     }
     const auto known = aliases.ShortName.find(spelling);
@@ -77,11 +73,16 @@ bool ParseClubAliases(const std::string& text, const std::string& fileName, Club
 
 bool LoadClubAliases(const std::string& path, ClubAliases& aliases, std::vector<std::string>& errors) {
   std::string text;
-  if (ReadWholeFile(path, text, MaxClubAliasFileBytes) != ReadResult::Ok) {
-    errors.push_back("Die Namenstabelle " + path + " l\xC3\xA4sst sich nicht lesen.");
+  std::string error;
+  if (!ReadTextFile(path, MaxClubAliasFileBytes, "Namenstabelle", text, error)) {
+    errors.push_back(error);
     return false;
   }
   return ParseClubAliases(text, path, aliases, errors);
+}
+
+bool LoadBuiltInClubAliases(ClubAliases& aliases, std::vector<std::string>& errors) {
+  return ParseClubAliases(BuiltInClubAliasText(), BuiltInClubAliasName, aliases, errors);
 }
 
 }  // namespace kelvaro

@@ -34,4 +34,11 @@ bool ParseClubAliases(const std::string& text, const std::string& fileName, Club
 // Reads the table file at `path`; a missing file is an error too.
 bool LoadClubAliases(const std::string& path, ClubAliases& aliases, std::vector<std::string>& errors);
 
+// The table the program is built with: the text of data/aliases.txt at build
+// time, so that the importer has its names wherever it runs.
+std::string BuiltInClubAliasText();
+// The name its messages give the built-in table.
+constexpr const char* BuiltInClubAliasName = "data/aliases.txt (eingebaut)";
+bool LoadBuiltInClubAliases(ClubAliases& aliases, std::vector<std::string>& errors);
+
 }  // namespace kelvaro

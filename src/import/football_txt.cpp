@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "import/text_lines.h"
 #include "league/codepage.h"
 #include "tables/table_computation.h"
 
@@ -16,6 +17,9 @@ using std::string_view;
 constexpr int MaxMatchdays = 254;  // MatchdayCount = 2 * (TeamCount - 1) with at most 128 teams
 constexpr int MaxErrors = 50;
 constexpr int NoScore = -1;
+// The years a date may name: the season file stores a date in 10 characters.
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2099;
 
 const char* const WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -94,11 +98,14 @@ bool ParseNumber(string_view s, int& value, size_t maxDigits = 4) {
   return true;
 }
 
-// "2-1": goals of the home and the away side.
+// "2-1": goals of the home and the away side; `score` is set only when the whole word is a score.
 bool ParseScore(string_view s, Score& score) {
   const size_t dash = s.find('-');
   if (dash == string_view::npos) return false;
-  return ParseNumber(s.substr(0, dash), score.Home, 3) && ParseNumber(s.substr(dash + 1), score.Away, 3);
+  Score read;
+  if (!ParseNumber(s.substr(0, dash), read.Home, 3) || !ParseNumber(s.substr(dash + 1), read.Away, 3)) return false;
+  score = read;
+  return true;
 }
 
 // "(1-0)": the half-time score.
@@ -106,9 +113,41 @@ bool ParseHalfTime(string_view s, Score& score) {
   return s.size() >= 5 && s.front() == '(' && s.back() == ')' && ParseScore(s.substr(1, s.size() - 2), score);
 }
 
-bool IsScoreWord(string_view s) {
+// The length of a mark that joins the two numbers of what reads as a score
+// at `pos`: "-", ":", or a dash (figure dash, en dash, em dash, minus sign); 0 for none.
+size_t ScoreMarkLength(string_view s, size_t pos) {
+  if (s[pos] == '-' || s[pos] == ':') return 1;
+  for (string_view dash : {"‒", "–", "—", "−"})
+    if (s.substr(pos, dash.size()) == dash) return dash.size();
+  return 0;
+}
+
+// A word a reader takes for a score, readable or not: digits and marks, with
+// at least one of each ("2-1", "0:0", "2–1", "1000-0", "-1-0"), bare or in
+// brackets like a half-time score.
+bool LooksLikeScore(string_view s) {
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  bool digit = false;
+  bool mark = false;
+  size_t i = 0;
+  while (i < s.size()) {
+    if (IsDigit(s[i])) {
+      digit = true;
+      ++i;
+      continue;
+    }
+    const size_t length = ScoreMarkLength(s, i);
+    if (length == 0) return false;
+    mark = true;
+    i += length;
+  }
+  return digit && mark;
+}
+
+// A word that looks like a score but is neither a score nor a half-time score the importer reads.
+bool IsBadScore(string_view s) {
   Score ignored;
-  return ParseScore(s, ignored);
+  return LooksLikeScore(s) && !ParseScore(s, ignored) && !ParseHalfTime(s, ignored);
 }
 
 // The last word of `s`; `before` gets what stands in front of it.
@@ -135,19 +174,29 @@ std::string CleanName(string_view s) {
   return name;
 }
 
-// A readable club name has a letter and neither brackets nor a score in it.
+// A readable club name is valid UTF-8 with a letter, without control
+// characters or brackets, and no word of it looks like a score.
 bool IsClubName(string_view s) {
   if (s.empty()) return false;
   bool letter = false;
-  for (char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '(' || c == ')' || c == '[' || c == ']') return false;
+  for (size_t i = 0; i < s.size();) {
+    const size_t length = Utf8CharLength(s, i);
+    if (length == 0) return false;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b == 0x7F || s[i] == '(' || s[i] == ')' || s[i] == '[' || s[i] == ']') return false;
     if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0x80) letter = true;
+    i += length;
   }
   if (!letter) return false;
   for (string_view w : Words(s))
-    if (IsScoreWord(w) || w == "-") return false;
+    if (LooksLikeScore(w) || w == "-") return false;
   return true;
+}
+
+int DaysInMonth(int month, int year) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
 }
 
 // The order of clubs: alphabetical by their stored names, umlauts with their
@@ -189,7 +238,7 @@ class Parser {
   bool build(Season& s);
 
  private:
-  void title(string_view s);
+  void title(string_view s, int lineNo);
   void header(int number, int lineNo);
   void date(string_view s, int lineNo);
   void game(string_view s, int lineNo);
@@ -226,8 +275,8 @@ void Parser::warning(int lineNo, const std::string& text) {
 void Parser::readLine(string_view raw, int lineNo) {
   string_view s = Trim(raw);
   if (s.empty() || s[0] == '#') return;
-  if (s[0] == '=') return title(s.substr(1));
-  const bool marked = StartsWith(s, "\xC2\xBB");  // "»"
+  if (s[0] == '=') return title(s.substr(1), lineNo);
+  const bool marked = StartsWith(s, "»");
   if (marked) s = TrimLeft(s.substr(2));
 
   // "Matchday 3", "Spieltag 3", "Round 3", "3. Round", "3. Spieltag"
@@ -243,7 +292,7 @@ void Parser::readLine(string_view raw, int lineNo) {
         ParseNumber(words[0].substr(0, words[0].size() - 1), number))
       return header(number, lineNo);
   }
-  if (marked) return error(lineNo, "\u00dcberschrift nicht lesbar: " + std::string(Trim(raw)));
+  if (marked) return error(lineNo, "Überschrift nicht lesbar: " + QuotedText(Trim(raw)));
 
   string_view inner = s;
   if (inner.front() == '[' && inner.back() == ']') inner = Trim(inner.substr(1, inner.size() - 2));
@@ -253,12 +302,16 @@ void Parser::readLine(string_view raw, int lineNo) {
 }
 
 // "= Deutsche Bundesliga 2019/20": the season of the title.
-void Parser::title(string_view s) {
+void Parser::title(string_view s, int lineNo) {
   for (string_view w : Words(s)) {
     int start = 0;
     int end = 0;
     if (w.size() >= 7 && (w[4] == '/' || w[4] == '-') && ParseNumber(w.substr(0, 4), start) &&
         ParseNumber(w.substr(5), end) && (w.size() == 7 || w.size() == 9)) {
+      // Its first year dates the games whose date lines name no year.
+      if (start < FirstYear || start > LastYear)
+        return error(lineNo, "die Saison " + std::string(w) + " liegt nicht zwischen " + std::to_string(FirstYear) +
+                                 " und " + std::to_string(LastYear));
       char text[8];
       std::snprintf(text, sizeof text, "%02d_%02d", start % 100, end % 100);
       m_report.TitleSeason = text;
@@ -285,6 +338,7 @@ void Parser::date(string_view s, int lineNo) {
   int month = -1;
   int day = 0;
   int year = 0;
+  const bool namesYear = words.size() == 3;
   bool good = words.size() == 2 || words.size() == 3;
   if (good) {
     const string_view md = words[1];
@@ -292,10 +346,10 @@ void Parser::date(string_view s, int lineNo) {
     good = slash == 3 && (month = IndexOf(MonthNames, 12, md.substr(0, 3))) >= 0 && ParseNumber(md.substr(4), day, 2) &&
            day >= 1 && day <= 31;
   }
-  if (good && words.size() == 3) good = words[2].size() == 4 && ParseNumber(words[2], year);
-  if (!good) return error(lineNo, "Datum nicht lesbar: " + std::string(s));
+  if (good && namesYear) good = words[2].size() == 4 && ParseNumber(words[2], year);
+  if (!good) return error(lineNo, "Datum nicht lesbar: " + QuotedText(s));
   ++month;
-  if (year != 0) {
+  if (namesYear) {
     m_namedYear = year;
   } else if (m_namedYear != 0) {
     year = m_namedYear;
@@ -305,6 +359,10 @@ void Parser::date(string_view s, int lineNo) {
   } else {
     return error(lineNo, "das Jahr des Datums ist unbekannt (keine Saison in der Titelzeile)");
   }
+  if (year < FirstYear || year > LastYear)
+    return error(lineNo, "das Jahr " + std::to_string(year) + " liegt nicht zwischen " + std::to_string(FirstYear) +
+                             " und " + std::to_string(LastYear) + ": " + QuotedText(s));
+  if (day > DaysInMonth(month, year)) return error(lineNo, "diesen Tag gibt es nicht: " + QuotedText(s));
   m_date = year * 10000 + month * 100 + day;
 }
 
@@ -345,8 +403,8 @@ bool Parser::splitGame(string_view s, string_view& home, string_view& away, Scor
 
 void Parser::game(string_view s, int lineNo) {
   if (m_matchday == -2) return;  // under a header already reported
-  if (m_matchday < 0) return error(lineNo, "Spiel au\u00dferhalb eines Spieltags: " + std::string(s));
-  const std::string unreadable = "Zeile nicht lesbar: " + std::string(s);
+  if (m_matchday < 0) return error(lineNo, "Spiel außerhalb eines Spieltags: " + QuotedText(s));
+  const std::string unreadable = "Zeile nicht lesbar: " + QuotedText(s);
 
   // Kick-off time "20.30" or "20:30".
   string_view rest = s;
@@ -365,6 +423,11 @@ void Parser::game(string_view s, int lineNo) {
     note = Lower(Trim(rest.substr(open + 1, rest.size() - open - 2)));
     rest = TrimRight(rest.substr(0, open));
   }
+  // A score the importer cannot read must not pass for a part of a club's name.
+  for (string_view w : Words(rest))
+    if (IsBadScore(w))
+      return error(lineNo,
+                   "Ergebnis \"" + QuotedText(w) + "\" nicht lesbar (erwartet wie 2-1 oder (1-0)): " + QuotedText(s));
   string_view homeText;
   string_view awayText;
   Score full;
@@ -377,17 +440,17 @@ void Parser::game(string_view s, int lineNo) {
   g.Line = lineNo;
   g.Date = m_date;
   if (full.Home > 127 || full.Away > 127 || half.Home > 127 || half.Away > 127)
-    return error(lineNo, "mehr als 127 Tore: " + std::string(s));
+    return error(lineNo, "mehr als 127 Tore: " + QuotedText(s));
   if (note.empty()) {
     g.State = full.given() ? GameState::Played : GameState::Open;
   } else if (note == "awarded") {
-    if (!full.given()) return error(lineNo, "am gr\xC3\xBCnen Tisch gewertet, aber ohne Ergebnis: " + std::string(s));
+    if (!full.given()) return error(lineNo, "am grünen Tisch gewertet, aber ohne Ergebnis: " + QuotedText(s));
     g.State = GameState::Awarded;
   } else if (note == "cancelled" || note == "canceled" || note == "abandoned" || note == "annulled" ||
              note == "postponed") {
     g.State = GameState::Cancelled;
   } else {
-    return error(lineNo, "unbekannter Vermerk [" + note + "]");
+    return error(lineNo, "unbekannter Vermerk [" + QuotedText(note) + "]");
   }
   g.HomeGoals = full.Home;
   g.AwayGoals = full.Away;
@@ -400,7 +463,7 @@ void Parser::game(string_view s, int lineNo) {
   if (g.Home < 0) return;
   g.Away = club(away, lineNo);
   if (g.Away < 0) return;
-  if (g.Home == g.Away) return error(lineNo, home + " spielt gegen sich selbst");
+  if (g.Home == g.Away) return error(lineNo, QuotedText(home) + " spielt gegen sich selbst");
 
   if (static_cast<int>(m_playsOn.size()) <= m_matchday) m_playsOn.resize(m_matchday + 1);
   std::vector<int>& plays = m_playsOn[m_matchday];
@@ -408,7 +471,7 @@ void Parser::game(string_view s, int lineNo) {
   for (int side = 0; side < 2; ++side) {
     const int other = plays[side == 0 ? g.Home : g.Away];
     if (other != 0)
-      return error(lineNo, (side == 0 ? home : away) + " spielt am " + std::to_string(m_matchday + 1) +
+      return error(lineNo, QuotedText(side == 0 ? home : away) + " spielt am " + std::to_string(m_matchday + 1) +
                                ". Spieltag zweimal (auch in Zeile " + std::to_string(other) + ")");
   }
   plays[g.Home] = lineNo;
@@ -430,26 +493,26 @@ int Parser::club(const std::string& spelling, int lineNo) {
   c.Stored = PadTeamName(Utf8ToCp850(shortName));
   c.Line = lineNo;
   if (c.Stored == ByeTeamName) {
-    error(lineNo, "\"" + spelling + "\" ergibt den Namen des spielfreien Platzes \"Spielfrei\"");
+    error(lineNo, "\"" + QuotedText(spelling) + "\" ergibt den Namen des spielfreien Platzes \"Spielfrei\"");
     return -1;
   }
   if (!inTable)
-    warning(lineNo, "kein Kurzname f\xC3\xBCr \"" + spelling + "\" in der Namenstabelle, gespeichert als \"" +
+    warning(lineNo, "kein Kurzname für \"" + QuotedText(spelling) + "\" in der Namenstabelle, gespeichert als \"" +
                         Cp850ToUtf8(c.Stored) + "\"");
 
   const auto same = m_clubByStored.find(c.Stored);
   if (same != m_clubByStored.end()) {
     const Club& other = m_clubs[same->second];
     if (other.Identity != c.Identity) {
-      error(lineNo, "\"" + spelling + "\" und \"" + other.Spelling + "\" (Zeile " + std::to_string(other.Line) +
-                        ") ergeben denselben Namen \"" + Cp850ToUtf8(c.Stored) + "\"");
+      error(lineNo, "\"" + QuotedText(spelling) + "\" und \"" + QuotedText(other.Spelling) + "\" (Zeile " +
+                        std::to_string(other.Line) + ") ergeben denselben Namen \"" + Cp850ToUtf8(c.Stored) + "\"");
       return -1;
     }
     m_clubBySpelling[spelling] = same->second;
     return same->second;
   }
   if (static_cast<int>(m_clubs.size()) >= MaxTeams) {
-    error(lineNo, "mehr als 128 Mannschaften (" + spelling + ")");
+    error(lineNo, "mehr als 128 Mannschaften (" + QuotedText(spelling) + ")");
     m_stopped = true;
     return -1;
   }
@@ -559,14 +622,9 @@ bool ImportFootballTxt(const std::string& text, const std::string& fileName, con
                        Season& season, FootballTxtReport& report) {
   const size_t errorsBefore = report.Errors.size();
   Parser parser(fileName, options, report);
-  size_t pos = StartsWith(text, "\xEF\xBB\xBF") ? 3 : 0;
+  size_t pos = StartsWith(text, "\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
   int lineNo = 0;
-  while (pos < text.size() && !parser.stopped()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    parser.readLine(string_view(text).substr(pos, end - pos), ++lineNo);
-    pos = end + 1;
-  }
+  while (pos < text.size() && !parser.stopped()) parser.readLine(NextLine(text, pos), ++lineNo);
   if (report.Errors.size() != errorsBefore) return false;
 
   Season s;

@@ -1,18 +1,144 @@
 #include "tool/commands.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace kelvaro::tool {
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {{"info", Info}, {"resave", Resave}, {"import", Import},
-                                                {"table", Table}};
+  static const std::vector<Command> commands = {
+      {"info", "  kelvaro-tool info DATEI\n",
+       "Aufruf: kelvaro-tool info DATEI\n"
+       "\n"
+       "Zeigt, was die Saisondatei DATEI enthält: Liga, Saison, Titel, Mannschaften,\n"
+       "Spieltage, den aktuellen Spieltag, die Punkteregel und die Torschützen.\n",
+       Info},
+      {"resave", "  kelvaro-tool resave DATEI NEUE-DATEI\n",
+       "Aufruf: kelvaro-tool resave DATEI NEUE-DATEI\n"
+       "\n"
+       "Liest die Saisondatei DATEI und speichert sie als NEUE-DATEI, so wie das\n"
+       "Programm sie speichert.\n",
+       Resave},
+      {"import",
+       "  kelvaro-tool import DATEI.txt --league CODE [--season yy_yy] [--out ORDNER]\n"
+       "                      [--awarded score|code] [--aliases NAMENSTABELLE]\n",
+       "Aufruf: kelvaro-tool import DATEI.txt --league CODE [--season yy_yy] [--out ORDNER]\n"
+       "                           [--awarded score|code] [--aliases NAMENSTABELLE]\n"
+       "\n"
+       "Liest eine Saison im football.txt-Format und schreibt die Saisondatei\n"
+       "CODE_yy_yy.DAT.\n"
+       "  --league CODE      das Ligakürzel (Buchstaben und Ziffern, z. B. 1, 2, RW)\n"
+       "  --season yy_yy     die Saison (Vorgabe: die Jahre der Titelzeile)\n"
+       "  --out ORDNER       der Ordner der Saisondatei (Vorgabe: der aktuelle Ordner)\n"
+       "  --awarded score    am grünen Tisch gewertete Spiele mit ihrem Ergebnis (Vorgabe)\n"
+       "  --awarded code     ... als X:0 für den Sieger, ohne Tore gezählt\n"
+       "  --aliases DATEI    eine eigene Namenstabelle (Vorgabe: die eingebaute\n"
+       "                     data/aliases.txt)\n",
+       Import},
+      {"table",
+       "  kelvaro-tool table DATEI [--matchday N] [--recent N]\n"
+       "                     [--format ascii|html|total-ascii|total-html] [--out DATEI]\n",
+       "Aufruf: kelvaro-tool table DATEI [--matchday N] [--recent N]\n"
+       "                          [--format ascii|html|total-ascii|total-html] [--out DATEI]\n"
+       "\n"
+       "Berechnet die Tabellen der Saisondatei DATEI wie das Programm und gibt sie\n"
+       "als Tabellendatei aus: in UTF-8 auf die Standardausgabe oder mit --out\n"
+       "Byte für Byte wie die Ausgabe des Programms (Windows-1252) in eine Datei.\n"
+       "  --matchday N   die Tabellen nach dem N. Spieltag (Vorgabe: der aktuelle)\n"
+       "  --recent N     die Tabelle der letzten N Spieltage (Vorgabe: wie im Programm)\n"
+       "  --format F     ascii (Vorgabe), html, total-ascii oder total-html\n"
+       "  --out DATEI    in diese Datei schreiben\n",
+       Table},
+  };
   return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& c : Commands())
+    if (name == c.Name) return &c;
+  return nullptr;
+}
+
+std::string ToolUsage() {
+  std::string usage = "Aufruf:\n";
+  for (const Command& c : Commands()) usage += c.Synopsis;
+  usage +=
+      "  kelvaro-tool help [BEFEHL]   (auch --help, -h; BEFEHL --help zeigt die Angaben eines Befehls)\n"
+      "\n"
+      "Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.\n";
+  return usage;
 }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "kelvaro-tool: %s\n", message.c_str());
-  return 1;
+  return Failed;
+}
+
+int OutputFailed(int err) {
+  std::string reason;
+  switch (err) {
+    case ENOSPC:
+      reason = "kein Platz mehr auf dem Datenträger";
+      break;
+    case EBADF:
+      reason = "sie ist geschlossen";
+      break;
+    case EPIPE:
+      reason = "der Empfänger hat sie geschlossen";
+      break;
+    case EIO:
+      reason = "Ein-/Ausgabefehler";
+      break;
+    default:
+      reason = "Fehler " + std::to_string(err) + " (" + std::strerror(err) + ")";
+  }
+  return Fail("Die Standardausgabe ließ sich nicht schreiben: " + reason + ".");
+}
+
+int WriteStandardOutput(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return OutputFailed(errno);
+  return Done;
+}
+
+int UsageError(const std::string& command, const std::string& message) {
+  std::fprintf(stderr, "kelvaro-tool %s: %s\n\n", command.c_str(), message.c_str());
+  const Command* known = FindCommand(command);
+  std::fputs(known ? known->Usage : ToolUsage().c_str(), stderr);
+  return CalledWrongly;
+}
+
+std::string Arguments::value(const std::string& option, const std::string& otherwise) const {
+  const auto it = Options.find(option);
+  return it == Options.end() ? otherwise : it->second;
+}
+
+std::string ParseArguments(const std::vector<std::string>& args, std::initializer_list<const char*> optionNames,
+                           Arguments& parsed) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    // A lone "-" is a file name like any other; everything else beginning with "-" is an option.
+    if (name.size() < 2 || name[0] != '-') {
+      parsed.Files.push_back(name);
+      continue;
+    }
+    std::string value;
+    const size_t equals = name.find('=');
+    const bool joined = name.compare(0, 2, "--") == 0 && equals != std::string::npos;
+    if (joined) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    const bool known = std::any_of(optionNames.begin(), optionNames.end(), [&](const char* o) { return name == o; });
+    if (!known) return "unbekannte Angabe " + name + ".";
+    if (!joined) {
+      if (i + 1 >= args.size()) return "zu " + name + " fehlt der Wert.";
+      value = args[++i];
+    }
+    parsed.Options[name] = value;
+  }
+  return std::string();
 }
 
 }  // namespace kelvaro::tool

@@ -1,20 +1,62 @@
-// The commands of kelvaro-tool; each returns the process exit status.
+// The commands of kelvaro-tool; each returns the process exit status:
+// 0 done, 1 failed (a file could not be read or written, or its content is
+// wrong), 2 called wrongly (the command line itself is wrong).
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "league/season.h"
+
 namespace kelvaro::tool {
 
+constexpr int Done = 0;
+constexpr int Failed = 1;
+constexpr int CalledWrongly = 2;
+
 struct Command {
-  const char* name;
-  int (*run)(const std::vector<std::string>& args);
+  const char* Name;
+  const char* Synopsis;  // its line of the tool's usage
+  const char* Usage;     // its own usage: the call and every option
+  int (*Run)(const std::vector<std::string>& args);
 };
 
 const std::vector<Command>& Commands();
+// The command of that name; nullptr when there is none.
+const Command* FindCommand(const std::string& name);
 
-// Prints a one-line message on stderr and returns exit status 1.
+// The usage of the whole tool.
+std::string ToolUsage();
+
+// Prints a one-line message on stderr and returns Failed.
 int Fail(const std::string& message);
+// Tells that the standard output could not take the text (errno `err`) and returns Failed.
+int OutputFailed(int err);
+// Writes `text` to the standard output; Failed after telling why it could not.
+int WriteStandardOutput(const std::string& text);
+// Prints the message and the usage of the command on stderr and returns CalledWrongly.
+int UsageError(const std::string& command, const std::string& message);
+
+// The command line of one command: the files it names and the values of its
+// options, given as "--name value" or "--name=value" (the last one counts).
+struct Arguments {
+  std::vector<std::string> Files;
+  std::map<std::string, std::string> Options;
+
+  bool has(const std::string& option) const { return Options.count(option) != 0; }
+  std::string value(const std::string& option, const std::string& otherwise = std::string()) const;
+};
+
+// Splits `args` into files and the options a command knows; empty when the
+// line fits, otherwise what is wrong with it (for UsageError).
+std::string ParseArguments(const std::vector<std::string>& args, std::initializer_list<const char*> optionNames,
+                           Arguments& parsed);
+
+// Loads a season file with the deductions beside it; false after telling
+// the user why it could not, with the exit status in `status`.
+bool LoadOrFail(const std::string& path, Season& season, int& status);
 
 int Info(const std::vector<std::string>& args);
 int Resave(const std::vector<std::string>& args);

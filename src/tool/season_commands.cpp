@@ -14,6 +14,8 @@ std::string DeductionFolderOf(const std::string& path) {
   return folder.empty() ? std::string("./") : folder;
 }
 
+}  // namespace
+
 bool LoadOrFail(const std::string& path, Season& season, int& status) {
   switch (LoadSeasonFile(path, DeductionFolderOf(path), season)) {
     case LoadResult::Ok:
@@ -31,13 +33,14 @@ bool LoadOrFail(const std::string& path, Season& season, int& status) {
   return false;
 }
 
-}  // namespace
-
 int Info(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Fail("info erwartet genau eine Datei.");
+  Arguments line;
+  const std::string wrong = ParseArguments(args, {}, line);
+  if (!wrong.empty()) return UsageError("info", wrong);
+  if (line.Files.size() != 1) return UsageError("info", "info erwartet genau eine Saisondatei.");
   Season s;
   int status = 0;
-  if (!LoadOrFail(args[0], s, status)) return status;
+  if (!LoadOrFail(line.Files[0], s, status)) return status;
   std::printf("Liga:            %s\n", s.LeagueCode.c_str());
   std::printf("Saison:          %s\n", s.SeasonText.c_str());
   std::printf("Titel:           %s\n", Cp850ToUtf8(s.LeagueTitle).c_str());
@@ -45,21 +48,26 @@ int Info(const std::vector<std::string>& args) {
   std::printf("Spieltage:       %d\n", s.MatchdayCount);
   std::printf("Akt. Spieltag:   %d\n", s.CurrentMatchdayNo);
   std::printf("Punkteregel:     %s\n", s.threePoints() ? "3-Punkte" : "2-Punkte");
-  std::printf("Torsch\xc3\xbctzen:     %d\n", s.ScorerCount);
+  std::printf("Torschützen:     %d\n", s.ScorerCount);
   std::printf("Eigentore:       %d\n", s.OwnGoalCount);
   for (int t = 0; t < s.TeamCount; ++t) std::printf("%3d  %s\n", t + 1, Cp850ToUtf8(s.TeamName[t]).c_str());
-  return 0;
+  return Done;
 }
 
 int Resave(const std::vector<std::string>& args) {
-  if (args.size() != 2) return Fail("resave erwartet zwei Dateien.");
+  Arguments line;
+  const std::string wrong = ParseArguments(args, {}, line);
+  if (!wrong.empty()) return UsageError("resave", wrong);
+  if (line.Files.size() != 2)
+    return UsageError("resave", "resave erwartet zwei Dateien: die Saisondatei und die neue.");
+  const std::string& target = line.Files[1];
   Season s;
   int status = 0;
-  if (!LoadOrFail(args[0], s, status)) return status;
+  if (!LoadOrFail(line.Files[0], s, status)) return status;
   std::string error;
-  if (!SaveSeasonFile(args[1], s, error))
-    return Fail("Die Datei " + args[1] + " konnte nicht gespeichert werden: " + error);
-  return 0;
+  if (!SaveSeasonFile(target, s, error))
+    return Fail("Die Datei " + target + " konnte nicht gespeichert werden: " + error);
+  return Done;
 }
 
 }  // namespace kelvaro::tool

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
 #include "tables/table_computation.h"
@@ -39,71 +40,56 @@ bool ParseFormat(const std::string& text, TableExport& which) {
 }  // namespace
 
 int Table(const std::vector<std::string>& args) {
-  std::string file, matchday, recent, out;
+  Arguments line;
+  const std::string wrong = ParseArguments(args, {"--matchday", "--recent", "--format", "--out"}, line);
+  if (!wrong.empty()) return UsageError("table", wrong);
+  if (line.Files.size() != 1) return UsageError("table", "table erwartet genau eine Saisondatei.");
+  const std::string file = line.Files[0];
   TableExport which = TableExport::TablesAscii;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--matchday" || a == "--recent" || a == "--format" || a == "--out") {
-      if (i + 1 >= args.size()) return Fail("table: " + a + " erwartet einen Wert.");
-      const std::string& value = args[++i];
-      if (a == "--matchday")
-        matchday = value;
-      else if (a == "--recent")
-        recent = value;
-      else if (a == "--out")
-        out = value;
-      else if (!ParseFormat(value, which))
-        return Fail("table: unbekanntes Format " + value + " (ascii, html, total-ascii oder total-html).");
-    } else if (a.size() > 1 && a[0] == '-') {
-      return Fail("table: unbekannte Option " + a + ".");
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      return Fail("table erwartet genau eine Datei.");
-    }
-  }
-  if (file.empty()) return Fail("table erwartet eine Saisondatei.");
+  if (line.has("--format") && !ParseFormat(line.value("--format"), which))
+    return UsageError("table",
+                      "unbekanntes Format " + line.value("--format") + " (ascii, html, total-ascii oder total-html).");
+  // What the call itself gets wrong is told before the file is read; the
+  // range of a matchday is the season's and fails with the file.
+  const std::string matchday = line.value("--matchday");
+  int number = 0;
+  if (line.has("--matchday") && !ParseNumber(matchday, 1, 9999, number))
+    return UsageError("table", "--matchday erwartet die Nummer eines Spieltags (1, 2, …).");
+  const std::string recent = line.value("--recent");
+  if (line.has("--recent") && !ParseNumber(recent, 0, 9999, number))
+    return UsageError("table", "--recent erwartet eine Zahl von Spieltagen (0, 1, …).");
 
-  // The deduction file lies beside the season file.
   Season s;
-  const std::string folder = FolderOf(file).empty() ? std::string("./") : FolderOf(file);
-  switch (LoadSeasonFile(file, folder, s)) {
-    case LoadResult::Ok:
-      break;
-    case LoadResult::Missing:
-      return Fail("Die Datei " + file + " gibt es nicht.");
-    case LoadResult::Unreadable:
-      return Fail("Die Datei " + file + " konnte nicht gelesen werden.");
-    case LoadResult::Invalid:
-      return Fail("Die Datei " + file + " ist keine g\xc3\xbcltige Saisondatei.");
-  }
+  int status = Done;
+  if (!LoadOrFail(file, s, status)) return status;
   if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam) return Fail("Die Datei " + file + " hat keinen Spielplan.");
 
-  if (!matchday.empty()) {
+  const std::string seasonRange =
+      "Die Saison " + file + " hat die Spieltage 1 bis " + std::to_string(s.MatchdayCount) + " (";
+  if (line.has("--matchday")) {
     int md = 0;
-    if (!ParseNumber(matchday, 1, s.MatchdayCount, md))
-      return Fail("table: --matchday muss eine Zahl von 1 bis " + std::to_string(s.MatchdayCount) + " sein.");
+    if (!ParseNumber(matchday, 1, s.MatchdayCount, md)) return Fail(seasonRange + "--matchday " + matchday + ").");
     s.CurrentMatchday = static_cast<uint8_t>(md - 1);
   }
   if (s.CurrentMatchday >= s.MatchdayCount) s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
   DeriveMatchdayValues(s);
-  if (!recent.empty()) {
+  if (line.has("--recent")) {
     int span = 0;
-    if (!ParseNumber(recent, 0, s.MatchdayCount, span))
-      return Fail("table: --recent muss eine Zahl von 0 bis " + std::to_string(s.MatchdayCount) + " sein.");
+    if (!ParseNumber(recent, 0, s.MatchdayCount, span)) return Fail(seasonRange + "--recent " + recent + ").");
     s.RecentSpan = static_cast<uint8_t>(span);
   }
   ComputeTableStats(s);
 
   const std::string bytes = ExportTables(s, which);
-  if (out.empty()) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Fail("table: die Ausgabe konnte nicht geschrieben werden.");
+  if (!line.has("--out")) {
+    // A terminal and the scripts behind it read UTF-8; a file keeps the program's bytes.
+    return WriteStandardOutput(Cp1252ToUtf8(bytes));
   }
+  const std::string out = line.value("--out");
   std::string error;
   if (!WriteFileAtomic(out, bytes, error))
     return Fail("Die Datei " + out + " konnte nicht geschrieben werden: " + error);
-  return 0;
+  return Done;
 }
 
 }  // namespace kelvaro::tool

@@ -221,7 +221,9 @@ TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
   for (int g = 0; g < 65; ++g)
     manyClubs += "  Club " + std::to_string(2 * g + 1) + " v Club " + std::to_string(2 * g + 2) + "\n";
   const std::pair<std::string, std::string> cases[] = {
-      {head + "  Alpha 2:1 Beta\n", "test.txt:4: Zeile nicht lesbar: Alpha 2:1 Beta"},
+      {head + "  Alpha 2:1 Beta\n", "test.txt:4: Ergebnis \"2:1\" nicht lesbar"},
+      {head + "  Alpha v Be" + std::string(1, '\0') + "ta 1-0\n", "test.txt:4: Zeile nicht lesbar: Alpha v Be?ta 1-0"},
+      {head + "  M\xFCnchen v Beta 1-0\n", "test.txt:4: Zeile nicht lesbar: M?nchen v Beta 1-0"},
       {head + "  Alpha v Beta (1-0)\n", "test.txt:4: Zeile nicht lesbar"},
       {head + "  Alpha v Beta 1-0\n  Gamma v Alpha 2-2\n",
        "test.txt:5: Alpha spielt am 1. Spieltag zweimal (auch in Zeile 4)"},
@@ -244,6 +246,85 @@ TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
     EXPECT_FALSE(r.ok) << message;
     EXPECT_NE(r.errors().find(message), std::string::npos) << "expected: " << message << "\ngot: " << r.errors();
     EXPECT_EQ(r.season.TeamCount, 0) << message;
+  }
+}
+
+// A score or a year the importer cannot read is an error of its line, never a
+// part of a club's name or a date the season file cannot hold.
+TEST(FootballTxt, ScoresAndYearsItCannotReadAreErrorsOfTheirLine) {
+  const std::string head = "= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "  Alpha v FC Schalke 04 0:0\n", "test.txt:4: Ergebnis \"0:0\" nicht lesbar"},
+      {head + "  Alpha v FC Schalke 04 2:1\n", "test.txt:4: Ergebnis \"2:1\" nicht lesbar"},
+      {head + "  Alpha v FC Schalke 04 2–1\n", "test.txt:4: Ergebnis \"2–1\" nicht lesbar"},
+      {head + "  Alpha v FC Schalke 04 1000-0\n", "test.txt:4: Ergebnis \"1000-0\" nicht lesbar"},
+      {head + "  Alpha v FC Schalke 04 -1-0\n", "test.txt:4: Ergebnis \"-1-0\" nicht lesbar"},
+      {head + "  Alpha v FC Schalke 04 2-1 (1:0)\n", "test.txt:4: Ergebnis \"(1:0)\" nicht lesbar"},
+      {head + "  Alpha  2—1  FC Schalke 04\n", "test.txt:4: Ergebnis \"2—1\" nicht lesbar"},
+      {head + "  Alpha 1:0 v FC Schalke 04\n", "test.txt:4: Ergebnis \"1:0\" nicht lesbar"},
+      {"= Liga 9999/00\nMatchday 1\n[Sat Aug/17]\n  Alpha v Beta\n",
+       "test.txt:1: die Saison 9999/00 liegt nicht zwischen 1900 und 2099"},
+      {"= Liga 1899/00\n", "test.txt:1: die Saison 1899/00 liegt nicht zwischen 1900 und 2099"},
+      {"= Liga 2099/00\nMatchday 1\n[Sat Jan/17]\n", "test.txt:3: das Jahr 2100 liegt nicht zwischen 1900 und 2099"},
+      {head + "  Alpha v Beta\n  Sat Aug/24 2100\n", "test.txt:5: das Jahr 2100 liegt nicht zwischen 1900 und 2099"},
+      {head + "  Alpha v Beta\n  Sat Aug/24 0000\n", "test.txt:5: das Jahr 0 liegt nicht zwischen 1900 und 2099"},
+      {"= Liga 2019/20\nMatchday 1\n[Sun Feb/30]\n", "test.txt:3: diesen Tag gibt es nicht: Sun Feb/30"},
+  };
+  for (const auto& [text, message] : cases) {
+    const Imported r = Import(text);
+    EXPECT_FALSE(r.ok) << message;
+    EXPECT_NE(r.errors().find(message), std::string::npos) << "expected: " << message << "\ngot: " << r.errors();
+  }
+  // Numbers in club names and the last day of a leap year's February stay good.
+  const Imported good = Import("= Liga 2019/20\nMatchday 1\n[Sat Feb/29]\n  1899 Hoffenheim v FC Schalke 04 2-1\n",
+                               AwardedGames::Score, false);
+  ASSERT_TRUE(good.ok) << good.errors();
+  EXPECT_EQ(good.season.TeamName[1], "FC Schalke 04..");
+  EXPECT_EQ(good.season.Goals[0][1], 1);
+  EXPECT_EQ(good.season.MatchdayDate[0], "29.02.2020");
+}
+
+// Files from old Macs end their lines with a CR alone.
+TEST(FootballTxt, LinesEndingInCrAloneReadLikeOthers) {
+  std::string crOnly = FirstStyle;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  const Imported lf = Import(FirstStyle);
+  const Imported cr = Import(crOnly);
+  ASSERT_TRUE(cr.ok) << cr.errors();
+  EXPECT_EQ(EncodeSeason(cr.season), EncodeSeason(lf.season));
+  EXPECT_EQ(cr.report.TitleSeason, "19_20");
+  const Imported bad = Import("= Liga 2019/20\rMatchday 1\r\r  Alpha v Beta 2:1\r");
+  EXPECT_NE(bad.errors().find("test.txt:4: Ergebnis"), std::string::npos) << bad.errors();
+
+  ClubAliases aliases;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseClubAliases("A\tX\rB\tY\r", "t.txt", aliases, errors));
+  EXPECT_EQ(aliases.lookup("B"), "Y");
+}
+
+// A message quotes its line short and readable, whatever the line holds.
+TEST(FootballTxt, MessagesQuoteTheLineCutAndReadable) {
+  const std::string nul(1, '\0');
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(20 << 20, 'x'), std::string(80, 'x') + "…"},
+      {"Alpha" + nul + "Beta v Gamma", "Alpha?Beta v Gamma"},
+      {"M\xFCnchen\tv Beta", "M?nchen v Beta"},                                           // Latin-1, and a tab
+      {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xC2\x85 \x1B[2J", "?? ??? ???? ? ?[2J"},  // not UTF-8, controls
+      {[] {
+         std::string umlauts;
+         for (int i = 0; i < 100; ++i) umlauts += "ü";
+         return umlauts;
+       }(),
+       [] {
+         std::string umlauts;
+         for (int i = 0; i < 80; ++i) umlauts += "ü";
+         return umlauts + "…";
+       }()},
+  };
+  for (const auto& [line, quoted] : cases) {
+    const Imported r = Import("= Liga 2019/20\n" + line + "\n");
+    ASSERT_EQ(r.report.Errors.size(), 1u) << quoted;
+    EXPECT_EQ(r.report.Errors[0], "test.txt:2: Spiel außerhalb eines Spieltags: " + quoted);
   }
 }
 
@@ -279,6 +360,17 @@ TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
   EXPECT_EQ(aliases.lookup("Bor. M\xC3\xB6nchengladbach"), "M'gladbach");
   EXPECT_EQ(aliases.lookup("M'gladbach"), "M'gladbach") << "a short name stands for itself";
   EXPECT_EQ(aliases.lookup("Borussia"), "");
+}
+
+// The table built into the program is data/aliases.txt byte for byte, and good.
+TEST(ClubAliases, TheBuiltInTableIsTheNameTableFile) {
+  std::string file;
+  ASSERT_TRUE(testing::ReadTestFile(std::string(KELVARO_SOURCE_DIR) + "/data/aliases.txt", file));
+  EXPECT_TRUE(BuiltInClubAliasText() == file);
+  ClubAliases aliases;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(LoadBuiltInClubAliases(aliases, errors)) << errors.front();
+  EXPECT_EQ(aliases.lookup("FC Bayern München"), "Bayern München");
 }
 
 // The league code of a source file; empty for the files that are not bundled.

@@ -15,7 +15,6 @@ namespace {
 using testing::RunTool;
 using testing::ToolRun;
 
-
 const std::string Aliases = "Bor. M\xC3\xB6nchengladbach\tM'gladbach\nAlpha\tAlpha\nBeta\tBeta\nGamma\tGamma\n";
 
 const std::string Games =
@@ -55,29 +54,39 @@ TEST(ImportCommand, WritesTheSeasonFileNamedByLeagueAndSeason) {
   EXPECT_EQ(s.MatchdayDate[0], "16.08.2019") << "a date that names its year keeps it";
 }
 
+// Bad input fails with status 1 and names file and line; a wrong call gets
+// the usage and status 2. Neither writes a file.
 TEST(ImportCommand, RefusesBadInputWithoutWritingAFile) {
   const Files f;
   testing::WriteBytes(f.folder + "bad.txt", Games + "    Alpha v Gamma 1-1\n");
+  testing::WriteBytes(f.folder + "score.txt", Games + "    Alpha v FC Schalke 04 0:0\n");
+  testing::WriteBytes(f.folder + "year.txt", Games + "  Sat Aug/17 9999\n");
   testing::WriteBytes(f.folder + "untitled.txt", "Matchday 1\n  Alpha v Beta\n");
-  const std::pair<std::string, std::string> cases[] = {
-      {"import " + f.folder + "bad.txt --league 1 --aliases " + f.aliases + " --out " + f.folder,
-       "bad.txt:6: Alpha spielt am 1. Spieltag zweimal (auch in Zeile 4)"},
-      {"import " + f.folder + "untitled.txt --league 1 --aliases " + f.aliases + " --out " + f.folder,
-       "die Titelzeile nennt keine Saison"},
-      {f.args(), "import erwartet eine Datei und --league CODE."},
-      {f.args() + " --league 1_2", "ung\xC3\xBCltig"},
-      {f.args() + " --league 1 --season 2019", "--season erwartet die Form yy_yy"},
-      {f.args() + " --league 1 --awarded both", "--awarded erwartet score oder code."},
-      {f.args() + " --league 1 --colour red", "Unbekannte Angabe --colour."},
-      {"import " + f.folder + "missing.txt --league 1 --aliases " + f.aliases,
-       "missing.txt l\xC3\xA4sst sich nicht lesen"},
-      {f.args() + " --league 1 --aliases " + f.folder + "none.txt", "none.txt l\xC3\xA4sst sich nicht lesen"},
-      {f.args() + " --league 1 --out " + f.folder + "no/such/folder", "konnte nicht gespeichert werden"},
+  const std::string tail = " --league 1 --aliases " + f.aliases + " --out " + f.folder;
+  const struct {
+    std::string args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"import " + f.folder + "bad.txt" + tail, 1, "bad.txt:6: Alpha spielt am 1. Spieltag zweimal (auch in Zeile 4)"},
+      {"import " + f.folder + "score.txt" + tail, 1, "score.txt:6: Ergebnis \"0:0\" nicht lesbar"},
+      {"import " + f.folder + "year.txt" + tail, 1, "year.txt:6: das Jahr 9999 liegt nicht zwischen 1900 und 2099"},
+      {"import " + f.folder + "untitled.txt" + tail, 1, "die Titelzeile nennt keine Saison"},
+      {"import " + f.folder + "missing.txt" + tail, 1, "Die Datei " + f.folder + "missing.txt gibt es nicht."},
+      {f.args() + " --league 1 --aliases " + f.folder + "none.txt", 1, "none.txt gibt es nicht"},
+      {f.args() + " --league 1 --out " + f.folder + "no/such/folder", 1, "konnte nicht gespeichert werden"},
+      {f.args(), 2, "import erwartet genau eine Datei und --league CODE."},
+      {f.args() + " --league 1 " + f.games, 2, "import erwartet genau eine Datei"},
+      {f.args() + " --league 1_2", 2, "ungültig"},
+      {f.args() + " --league 1 --season 2019", 2, "--season erwartet die Form yy_yy"},
+      {f.args() + " --league 1 --awarded both", 2, "--awarded erwartet score oder code."},
+      {f.args() + " --league 1 --colour red", 2, "unbekannte Angabe --colour."},
   };
-  for (const auto& [args, message] : cases) {
-    const ToolRun r = RunTool(args);
-    EXPECT_EQ(r.status, 1) << args;
-    EXPECT_NE(r.all().find(message), std::string::npos) << args << "\n" << r.all();
+  for (const auto& c : cases) {
+    const ToolRun r = RunTool(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.all();
+    if (c.status == 2) EXPECT_NE(r.err.find("Aufruf: kelvaro-tool import DATEI.txt"), std::string::npos) << r.err;
   }
   EXPECT_FALSE(FileExists(f.folder + "1_19_20.DAT"));
 }
@@ -88,19 +97,43 @@ TEST(ImportCommand, WarnsAboutClubsWithoutShortName) {
   const ToolRun r = RunTool(f.args() + " --league 2");
   EXPECT_EQ(r.status, 0) << r.all();
   EXPECT_NE(r.all().find("games.txt:5: Warnung: kein Kurzname f\xC3\xBCr \"Bor. M\xC3\xB6nchengladbach\" in der "
-                       "Namenstabelle, gespeichert als \"Bor. M\xC3\xB6nchengla\""),
+                         "Namenstabelle, gespeichert als \"Bor. M\xC3\xB6nchengla\""),
             std::string::npos)
       << r.all();
   EXPECT_TRUE(FileExists(f.folder + "2_19_20.DAT"));
 }
 
-// The bundled season of 2019/20 gives the real final table.
+// The bundled season of 2019/20 gives the real final table, in UTF-8 on the terminal.
 TEST(ImportCommand, BundledSeasonShowsTheRealFinalTable) {
   const ToolRun r = RunTool("table " + std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/1_19_20.DAT");
   ASSERT_EQ(r.status, 0) << r.all();
-  // The table lists are in Windows-1252.
-  EXPECT_NE(r.all().find("\n 1 Bayern M\xFCnchen. 34100:32  68   82"), std::string::npos) << r.all();
+  EXPECT_NE(r.all().find("\n 1 Bayern München. 34100:32  68   82"), std::string::npos) << r.all();
   EXPECT_NE(r.all().find("\n18 SC Paderborn 07 34 37:74 -37   20"), std::string::npos) << r.all();
+}
+
+// Without --aliases the tool uses the name table it was built with, in
+// whatever folder it runs; from the shared sources it makes the bundled file.
+TEST(ImportCommand, FindsItsNameTableInAnyWorkingFolder) {
+  const std::string folder = testing::TempFolder();
+  testing::WriteBytes(folder + "games.txt",
+                      "= Deutsche Bundesliga 2019/20\nMatchday 1\n[Fri Aug/16]\n"
+                      "  FC Bayern München v Borussia Dortmund 2-1\n");
+  ToolRun r = RunTool("import games.txt --league 1", folder);
+  ASSERT_EQ(r.status, 0) << r.all();
+  EXPECT_EQ(r.err, "") << "every club is in the built-in table";
+  Season s;
+  ASSERT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, s), LoadResult::Ok);
+  EXPECT_EQ(s.TeamName[0], "Bayern M\x81nchen.");
+  EXPECT_EQ(s.TeamName[1], "Bor. Dortmund..");
+
+  const std::string source = std::string(KELVARO_SOURCE_DIR) + "/../shared/data/openfootball/2019-20/1-bundesliga.txt";
+  if (!FileExists(source)) GTEST_SKIP() << "no source data " << source;
+  r = RunTool("import " + source + " --league 1", folder);
+  ASSERT_EQ(r.status, 0) << r.all();
+  std::string made, bundled;
+  ASSERT_TRUE(testing::ReadTestFile(folder + "1_19_20.DAT", made));
+  ASSERT_TRUE(testing::ReadTestFile(std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/1_19_20.DAT", bundled));
+  EXPECT_TRUE(made == bundled) << "the import differs from data/DATEN/1_19_20.DAT";
 }
 
 }  // namespace

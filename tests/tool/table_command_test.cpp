@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
+#include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
 #include "support/run_tool.h"
@@ -16,7 +17,6 @@ namespace {
 
 // The table command alone.
 testing::ToolRun TableTool(const std::string& args) { return testing::RunTool("table " + args); }
-
 
 // A 6-team season played up to matchday 7 (0-based 6), stored at matchday 7,
 // with a deduction file beside it.
@@ -47,6 +47,7 @@ struct Stored {
   }
 };
 
+// On the standard output the export reads as UTF-8; in a file it is the program's bytes.
 TEST(TableTool, WritesTheChosenExportLikeTheProgram) {
   Stored f;
   const struct {
@@ -63,7 +64,7 @@ TEST(TableTool, WritesTheChosenExportLikeTheProgram) {
   for (const auto& c : cases) {
     const testing::ToolRun r = TableTool(f.path + " " + c.args);
     EXPECT_EQ(r.status, 0) << c.args << r.err;
-    EXPECT_EQ(r.out, f.expected(c.which, c.current, c.span)) << c.args;
+    EXPECT_EQ(r.out, Cp1252ToUtf8(f.expected(c.which, c.current, c.span))) << c.args;
   }
 }
 
@@ -76,7 +77,7 @@ TEST(TableTool, UsesTheDefaultSpanAndTheDeductionBesideTheFile) {
   plain.PointDeduction.assign(6, 0);
   DeriveMatchdayValues(plain);
   ComputeTableStats(plain);
-  EXPECT_NE(r.out, ExportTables(plain, TableExport::TablesAscii));
+  EXPECT_NE(r.out, Cp1252ToUtf8(ExportTables(plain, TableExport::TablesAscii)));
 }
 
 TEST(TableTool, WritesToAFileWhenAsked) {
@@ -91,22 +92,21 @@ TEST(TableTool, WritesToAFileWhenAsked) {
 }
 
 // The bundled 2019/20 season of the 1. Bundesliga, finished: the published
-// final table, row by row, as the left table of the ASCII file.
+// final table, row by row, as the left table of the ASCII file in UTF-8.
 TEST(TableTool, RealSeasonGivesThePublishedFinalTable) {
   const std::string path = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/1_19_20.DAT";
   if (!FileExists(path)) GTEST_SKIP() << "no bundled season " << path;
   const testing::ToolRun r = TableTool(path);
   ASSERT_EQ(r.status, 0) << r.err;
-  const char* const rows[] = {
-      " 1 Bayern M\xfcnchen. 34100:32  68   82", " 2 Bor. Dortmund.. 34 84:41  43   69",
-      " 3 RB Leipzig..... 34 81:37  44   66", " 4 M\xf6nchengladbach 34 66:40  26   65",
-      " 5 Bay. Leverkusen 34 61:44  17   63", " 6 1899 Hoffenheim 34 53:53   0   52",
-      " 7 VfL Wolfsburg.. 34 48:46   2   49", " 8 SC Freiburg.... 34 48:47   1   48",
-      " 9 E. Frankfurt... 34 59:60  -1   45", "10 Hertha BSC..... 34 48:59 -11   41",
-      "11 Union Berlin... 34 41:58 -17   41", "12 FC Schalke 04.. 34 38:58 -20   39",
-      "13 1. FSV Mainz 05 34 44:65 -21   37", "14 1. FC K\xf6ln..... 34 51:69 -18   36",
-      "15 FC Augsburg.... 34 45:63 -18   36", "16 Werder Bremen.. 34 42:69 -27   31",
-      "17 F. D\xfcsseldorf.. 34 36:67 -31   30", "18 SC Paderborn 07 34 37:74 -37   20"};
+  const char* const rows[] = {" 1 Bayern München. 34100:32  68   82", " 2 Bor. Dortmund.. 34 84:41  43   69",
+                              " 3 RB Leipzig..... 34 81:37  44   66", " 4 Mönchengladbach 34 66:40  26   65",
+                              " 5 Bay. Leverkusen 34 61:44  17   63", " 6 1899 Hoffenheim 34 53:53   0   52",
+                              " 7 VfL Wolfsburg.. 34 48:46   2   49", " 8 SC Freiburg.... 34 48:47   1   48",
+                              " 9 E. Frankfurt... 34 59:60  -1   45", "10 Hertha BSC..... 34 48:59 -11   41",
+                              "11 Union Berlin... 34 41:58 -17   41", "12 FC Schalke 04.. 34 38:58 -20   39",
+                              "13 1. FSV Mainz 05 34 44:65 -21   37", "14 1. FC Köln..... 34 51:69 -18   36",
+                              "15 FC Augsburg.... 34 45:63 -18   36", "16 Werder Bremen.. 34 42:69 -27   31",
+                              "17 F. Düsseldorf.. 34 36:67 -31   30", "18 SC Paderborn 07 34 37:74 -37   20"};
   size_t at = r.out.find(" Aktuelle Tabelle des 34. Spieltages");
   ASSERT_NE(at, std::string::npos) << r.out;
   for (const char* row : rows) {
@@ -116,34 +116,39 @@ TEST(TableTool, RealSeasonGivesThePublishedFinalTable) {
   }
 }
 
-TEST(TableTool, BadInputEndsWithOneLineAndStatus1) {
+// A file or a matchday the season does not have fails with one line and
+// status 1; a call that is wrong in itself gets the usage and status 2.
+TEST(TableTool, FailuresEndWithOneLineAndWrongCallsWithTheUsage) {
   Stored f;
   Season noFixture = testing::MakeSeason(4);
   noFixture.Fixture.fill(NoTeam);
   testing::WriteBytes(f.folder + "1_19_20.DAT", EncodeSeason(noFixture));
   testing::WriteBytes(f.folder + "junk.DAT", "no season");
-  const std::string cases[] = {
-      "",
-      f.folder + "missing.DAT",
-      f.folder + "junk.DAT",
-      f.folder + "1_19_20.DAT",
-      f.path + " --matchday 0",
-      f.path + " --matchday 11",
-      f.path + " --matchday x",
-      f.path + " --recent -1",
-      f.path + " --recent 11",
-      f.path + " --format pdf",
-      f.path + " --out",
-      f.path + " --colour red",
-      f.path + " " + f.path,
-      f.path + " --out " + f.folder + "no/such/folder/TAB.ASC",
+  const std::pair<std::string, int> cases[] = {
+      {f.folder + "missing.DAT", 1},
+      {f.folder + "junk.DAT", 1},
+      {f.folder + "1_19_20.DAT", 1},
+      {f.path + " --matchday 11", 1},
+      {f.path + " --recent 11", 1},
+      {f.path + " --out " + f.folder + "no/such/folder/TAB.ASC", 1},
+      {"", 2},
+      {f.path + " --matchday 0", 2},
+      {f.path + " --matchday x", 2},
+      {f.path + " --recent -1", 2},
+      {f.path + " --format pdf", 2},
+      {f.path + " --out", 2},
+      {f.path + " --colour red", 2},
+      {f.path + " " + f.path, 2},
   };
-  for (const std::string& args : cases) {
+  for (const auto& [args, status] : cases) {
     const testing::ToolRun r = TableTool(args);
-    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.status, status) << args;
     EXPECT_EQ(r.out, "") << args;
     ASSERT_FALSE(r.err.empty()) << args;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << args << ": " << r.err;
+    if (status == 1)
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << args << ": " << r.err;
+    else
+      EXPECT_NE(r.err.find("Aufruf: kelvaro-tool table DATEI"), std::string::npos) << args << ": " << r.err;
   }
 }
 

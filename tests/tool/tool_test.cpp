@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "league/files.h"
 #include "league/season_file.h"
@@ -16,7 +16,6 @@ namespace {
 using testing::RunTool;
 using testing::ToolRun;
 
-
 TEST(Tool, InfoReportsWhatTheSeasonFileHolds) {
   const std::string folder = testing::TempFolder();
   Season s = testing::MakeSeason(4, "RS", "99_00");
@@ -28,7 +27,9 @@ TEST(Tool, InfoReportsWhatTheSeasonFileHolds) {
   testing::WriteBytes(folder + "RS_99_00.DAT", EncodeSeason(s));
   const ToolRun r = RunTool("info " + folder + "RS_99_00.DAT");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"Liga:            RS", "Saison:          99_00", "Regional S\xc3\x9c" "D 99/00",
+  for (const char* part : {"Liga:            RS", "Saison:          99_00",
+                           "Regional S\xc3\x9c"
+                           "D 99/00",
                            "Mannschaften:    4", "Spieltage:       6", "Akt. Spieltag:   3", "3-Punkte",
                            "Torsch\xc3\xbctzen:     1", "  2  M\xc3\xbcnchen........"})
     EXPECT_NE(r.all().find(part), std::string::npos) << part << "\n" << r.all();
@@ -60,6 +61,97 @@ TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line: " << text;
   }
   EXPECT_FALSE(FileExists(folder + "out.DAT"));
+}
+
+TEST(Tool, HelpPrintsTheUsageOnStandardOutput) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"--help", "Aufruf:\n  kelvaro-tool info DATEI\n"},
+      {"-h", "Aufruf:\n  kelvaro-tool info DATEI\n"},
+      {"help", "Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf."},
+      {"table --help", "Aufruf: kelvaro-tool table DATEI"},
+      {"table somewhere.DAT -h", "Aufruf: kelvaro-tool table DATEI"},
+      {"help import", "  --aliases DATEI"},
+      {"info --help", "Aufruf: kelvaro-tool info DATEI"},
+      {"resave -h", "Aufruf: kelvaro-tool resave DATEI NEUE-DATEI"},
+  };
+  for (const auto& [args, part] : cases) {
+    const ToolRun r = RunTool(args);
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_NE(r.out.find(part), std::string::npos) << args << "\n" << r.out;
+    EXPECT_EQ(r.err, "") << args;
+  }
+}
+
+TEST(Tool, AWrongCallGetsTheUsageOnStandardErrorAndStatus2) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Aufruf:\n"},
+      {"bogus", "kelvaro-tool: unbekannter Befehl bogus.\n\nAufruf:\n"},
+      {"--version", "unbekannter Befehl --version."},
+      {"help bogus", "Aufruf:\n"},
+      {"info", "Aufruf: kelvaro-tool info DATEI"},
+      {"info a.DAT --all", "kelvaro-tool info: unbekannte Angabe --all."},
+      {"resave a.DAT", "Aufruf: kelvaro-tool resave"},
+      {"table a.DAT -x", "kelvaro-tool table: unbekannte Angabe -x."},
+      {"import a.txt --league", "kelvaro-tool import: zu --league fehlt der Wert."},
+  };
+  for (const auto& [args, part] : cases) {
+    const ToolRun r = RunTool(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find(part), std::string::npos) << args << "\n" << r.err;
+  }
+}
+
+// A full disk behind the standard output is a failure, not success.
+TEST(Tool, AStandardOutputThatCannotBeWrittenFails) {
+  const std::string folder = testing::TempFolder();
+  testing::WriteBytes(folder + "1_19_20.DAT", EncodeSeason(testing::MakeSeason(4)));
+  testing::WriteBytes(folder + "games.txt", "= Liga 2019/20\nMatchday 1\n  Alpha v Beta\n");
+  const std::string cases[] = {
+      "table " + folder + "1_19_20.DAT",
+      "info " + folder + "1_19_20.DAT",
+      "import " + folder + "games.txt --league 1 --out " + folder,
+      "--help",
+  };
+  for (const std::string& args : cases) {
+    const ToolRun r = RunTool(args + " >/dev/full");
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find("Die Standardausgabe ließ sich nicht schreiben: kein Platz mehr auf dem Datenträger."),
+              std::string::npos)
+        << args << "\n"
+        << r.err;
+  }
+}
+
+// A pipe, a folder or a file far too large is refused at once with a message
+// that names it, and never read or waited on.
+TEST(Tool, InputThatIsNoFileOfItsKindIsRefusedAtOnce) {
+  const std::string folder = testing::TempFolder();
+  const std::string fifo = folder + "fifo.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = folder + "huge.txt";
+  testing::WriteBytes(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), off_t(100) << 30), 0);  // 100 GiB, sparse
+  const std::string notRegular = " ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"import " + fifo + " --league 1 --out " + folder, fifo + notRegular},
+      {"import " + folder + " --league 1 --out " + folder, folder + notRegular},
+      {"import " + huge + " --league 1 --out " + folder,
+       "Die Datei " + huge + " ist größer als 16 MiB und damit keine football.txt-Datei oder beschädigt."},
+      {"import " + huge + " --league 1 --aliases " + fifo, fifo + notRegular},
+      {"import " + fifo + " --league 1 --aliases " + huge, "ist größer als 1 MiB und damit keine Namenstabelle"},
+      {"info " + fifo, "Die Datei " + fifo},
+      {"table " + fifo, "Die Datei " + fifo},
+      {"resave " + fifo + " " + folder + "copy.DAT", "Die Datei " + fifo},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun r = RunTool(args);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << args;
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << "\n" << r.err;
+  }
+  EXPECT_FALSE(FileExists(folder + "1_19_20.DAT"));
 }
 
 }  // namespace
