@@ -21,6 +21,7 @@ bool LoadOrFail(const std::string& path, Season& season, int& status) {
     case LoadResult::Missing:
       status = Fail("Die Datei " + path + " gibt es nicht.");
       return false;
+    case LoadResult::NotRegular:
     case LoadResult::Unreadable:
       status = Fail("Die Datei " + path + " konnte nicht gelesen werden.");
       return false;

@@ -72,6 +72,7 @@ int Table(const std::vector<std::string>& args) {
       break;
     case LoadResult::Missing:
       return Fail("Die Datei " + file + " gibt es nicht.");
+    case LoadResult::NotRegular:
     case LoadResult::Unreadable:
       return Fail("Die Datei " + file + " konnte nicht gelesen werden.");
     case LoadResult::Invalid:
