@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 namespace kelvaro {
@@ -113,6 +114,62 @@ bool FlushFolder(const std::string& folder) {
   const bool ok = ::fsync(fd) == 0 || errno != EIO;
   ::close(fd);
   return ok;
+}
+
+// The names in a folder, kept from one lookup to the next while the folder
+// is unchanged: every season load looks for its deduction file in any
+// letter case, and most seasons have none, so without this every load would
+// read the whole data folder.
+struct FolderListing {
+  std::string folder;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  bool reusable = false;
+  std::vector<std::string> names;
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A folder's time stamps are only as fine as its file system keeps them
+// (two seconds on some); a listing is reused only when the folder had last
+// changed longer ago than that when it was read, so that a change right
+// after the reading cannot carry the same time stamp.
+constexpr time_t TimeStampGrain = 2;
+constexpr size_t ListingsKept = 4;
+
+const FolderListing* ListFolder(const std::string& folder) {
+  static thread_local std::vector<FolderListing> listings;
+  const std::string path = folder.empty() ? std::string(".") : folder;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  FolderListing* listing = nullptr;
+  for (FolderListing& kept : listings)
+    if (kept.folder == folder) listing = &kept;
+  if (listing && listing->reusable && listing->device == st.st_dev && listing->inode == st.st_ino &&
+      SameTime(listing->modified, st.st_mtim) && SameTime(listing->changed, st.st_ctim))
+    return listing;
+
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return nullptr;
+  if (!listing) {
+    if (listings.size() == ListingsKept) listings.erase(listings.begin());
+    listings.emplace_back();
+    listing = &listings.back();
+    listing->folder = folder;
+  }
+  listing->device = st.st_dev;
+  listing->inode = st.st_ino;
+  listing->modified = st.st_mtim;
+  listing->changed = st.st_ctim;
+  listing->reusable = st.st_mtim.tv_sec + TimeStampGrain < now.tv_sec;
+  listing->names.clear();
+  while (dirent* e = ::readdir(dir)) listing->names.emplace_back(e->d_name);
+  ::closedir(dir);
+  return listing;
 }
 
 }  // namespace
@@ -239,17 +296,11 @@ bool SameFile(const std::string& first, const std::string& second) {
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
   const std::string exact = folder + name;
   if (FileExists(exact)) return exact;
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return std::string();
-  std::string found;
-  while (dirent* e = ::readdir(dir)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0 && FileExists(folder + e->d_name)) {
-      found = folder + e->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  const FolderListing* listing = ListFolder(folder);
+  if (!listing) return std::string();
+  for (const std::string& entry : listing->names)
+    if (::strcasecmp(entry.c_str(), name.c_str()) == 0 && FileExists(folder + entry)) return folder + entry;
+  return std::string();
 }
 
 std::string SavePathNoCase(const std::string& folder, const std::string& name) {

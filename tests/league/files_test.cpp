@@ -1,10 +1,12 @@
 #include "league/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <set>
 
 #include "support/season_fixture.h"
@@ -142,6 +144,32 @@ TEST(Files, SaveGoesToTheSpellingThatStandsInTheFolder) {
   EXPECT_EQ(SavePathNoCase(folder, "RW_24_25.DAT"), folder + "rw_24_25.dat");
   EXPECT_TRUE(SameFile(folder + "rw_24_25.dat", folder + "./rw_24_25.dat"));
   EXPECT_FALSE(SameFile(folder + "rw_24_25.dat", folder + "RW_24_25.DAT"));
+}
+
+// Sets a folder's time stamps an hour back, as a data folder at rest has them.
+void AgeFolder(const std::string& folder) {
+  struct timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+TEST(Files, LookupInAnyLetterCaseSeesEveryChangeOfTheFolder) {
+  for (bool atRest : {true, false}) {
+    const std::string folder = TempFolder();
+    WriteBytes(folder + "1_19_20.DAT", "season");
+    if (atRest) AgeFolder(folder);
+    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), "") << atRest;
+    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.hdc"), "") << atRest;
+    // A file that comes right after a lookup, within the same tick of the clock.
+    WriteBytes(folder + "1_19_20.hdc", "deductions");
+    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), folder + "1_19_20.hdc") << atRest;
+    ASSERT_EQ(rename((folder + "1_19_20.hdc").c_str(), (folder + "1_19_20.Hdc").c_str()), 0);
+    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), folder + "1_19_20.Hdc") << atRest;
+    ASSERT_EQ(unlink((folder + "1_19_20.Hdc").c_str()), 0);
+    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), "") << atRest;
+  }
 }
 
 }  // namespace
