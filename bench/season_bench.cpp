@@ -1,4 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include "league/files.h"
 #include "league/season_file.h"
@@ -16,6 +20,13 @@ std::string BenchSeasonFile() {
     s.ScorerCount = 40;
     const std::string folder = testing::TempFolder();
     testing::WriteBytes(folder + "1_19_20.DAT", EncodeSeason(s));
+    // A data folder at rest, as the program finds it: its last change lies
+    // further back than the grain of the file system's time stamps.
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    utimensat(AT_FDCWD, folder.c_str(), times, 0);
     return folder + "1_19_20.DAT";
   }();
   return path;
@@ -47,4 +58,3 @@ BENCHMARK(BM_SaveSeason);
 
 }  // namespace
 }  // namespace kelvaro
-

@@ -1,7 +1,11 @@
 #include "app/folders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "league/files.h"
 
@@ -13,6 +17,18 @@ namespace {
 std::string twoDigits(int yy) {
   const int v = ((yy % 100) + 100) % 100;
   return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+}
+
+// The names of the bundled seasons already offered in a data folder, one a
+// line: a season the user deleted is not offered again, a season that a
+// newer version brings still is.
+const char* const OfferedListName = ".angeboten";
+constexpr size_t MaxOfferedListBytes = 1 << 20;
+constexpr size_t MaxBundledFileBytes = 16 << 20;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 std::string withSlash(std::string folder) {
@@ -33,12 +49,44 @@ std::string bundledData(const std::string& exeFolder) {
 }  // namespace
 
 void FillDataFolder(const std::string& from, const std::string& to) {
+  std::set<std::string> offered;  // upper case, as names are compared
+  std::string list;
+  if (ReadWholeFile(to + OfferedListName, list, MaxOfferedListBytes) == ReadResult::Ok) {
+    size_t start = 0;
+    while (start < list.size()) {
+      size_t end = list.find('\n', start);
+      if (end == std::string::npos) end = list.size();
+      if (end > start) offered.insert(UpperCase(list.substr(start, end - start)));
+      start = end + 1;
+    }
+  }
+  std::vector<std::string> bundled;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
-    if (!e.is_regular_file(ec)) continue;
     const std::string name = e.path().filename().string();
-    if (FindFileNoCase(to, name).empty()) fs::copy_file(e.path(), to + name, fs::copy_options::skip_existing, ec);
+    if (name[0] != '.' && e.is_regular_file(ec)) bundled.push_back(name);
   }
+  std::sort(bundled.begin(), bundled.end());
+
+  std::vector<std::string> newlyOffered;
+  for (const std::string& name : bundled) {
+    if (offered.count(UpperCase(name))) continue;
+    // A season the user keeps under any letter case of the name counts as
+    // present; a copy that fails is tried again at the next start.
+    if (FindFileNoCase(to, name).empty()) {
+      std::string bytes;
+      std::string error;
+      if (ReadWholeFile(from + name, bytes, MaxBundledFileBytes) != ReadResult::Ok ||
+          !WriteFileAtomic(to + name, bytes, error))
+        continue;
+    }
+    newlyOffered.push_back(name);
+  }
+  if (newlyOffered.empty()) return;
+  if (!list.empty() && list.back() != '\n') list += '\n';
+  for (const std::string& name : newlyOffered) list += name + '\n';
+  std::string error;
+  WriteFileAtomic(to + OfferedListName, list, error);
 }
 
 Folders FindFolders(const std::string& executableFolder) {

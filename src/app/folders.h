@@ -12,11 +12,15 @@ struct Folders {
 };
 
 // DATEN/ beside the executable when that folder exists (portable use);
-// otherwise ~/.local/share/kelvaro/DATEN/, created on first start and filled
-// with the bundled seasons without overwriting any file already there.
+// otherwise ~/.local/share/kelvaro/DATEN/, created on first start and given
+// the bundled seasons it was not offered before (FillDataFolder).
 Folders FindFolders(const std::string& executableFolder);
 
-// Copies every file of `from` into `to` that `to` does not hold yet.
+// Offers the bundled seasons of `from` to the data folder `to` once each:
+// a file not yet listed in the folder's hidden list ".angeboten" is copied
+// when `to` holds no file of that name in any letter case, and listed. So a
+// season the user deleted stays deleted, and a newer version still adds the
+// seasons it brings. No file of the user's is ever overwritten.
 void FillDataFolder(const std::string& from, const std::string& to);
 
 // The newest season file of the 1. Bundesliga in `dataFolder`: searched from

@@ -5,6 +5,7 @@
 
 #include "app/about_box.h"
 #include "app/shell.h"
+#include "league/codepage.h"
 #include "league/files.h"
 #include "league/leagues.h"
 #include "league/season_file.h"
@@ -67,6 +68,14 @@ const char* const UnsavedButtons = "_Abbruch|_Trotzdem";
 const char* const LoadTitle = "Liga laden";
 const char* const SaveTitle = "Liga sichern";
 const char* const SeasonFilter = "*.DAT";
+
+// "Für Regional WEST 19/20 gibt es keine Saisondatei RW_19_20.DAT." (UTF-8)
+std::string NoSeasonFile(const std::string& leagueCode, const std::string& seasonText) {
+  std::string shown = seasonText;
+  if (shown.size() >= 3) shown[2] = '/';
+  return "Für " + Cp850ToUtf8(LeagueDisplayName(leagueCode)) + " " + shown + " gibt es keine Saisondatei " +
+         SeasonFileName(leagueCode, seasonText) + ".";
+}
 const char* const ManualFailed =
     "Die Anleitung konnte nicht ge\xc3\xb6"
     "ffnet werden.";
@@ -78,9 +87,13 @@ void SwitchLeague(AppState& state, Ui& ui, int item) {
   const std::string code = LeagueCodeOfItem(item);
   if (code.empty()) return;
   if (!state.DataSaved && AlertBox(ui, UnsavedButtons, 1, UnsavedWarning, 0, 0, true) != 2) return;
-  const std::string path = state.DataFolder + SeasonFileName(code, state.season.SeasonText);
-  // The unsaved changes are given up only when the new season replaced them.
-  if (LoadSeason(state, ui, path)) state.DataSaved = true;
+  const std::string name = SeasonFileName(code, state.season.SeasonText);
+  // Said before the "Liga laden" dialog, which would otherwise open without a word.
+  if (FindFileNoCase(state.DataFolder, name).empty() && !PathExists(state.DataFolder + name))
+    ui.platform().messageBox(MessageIcon::Information, NoSeasonFile(code, state.season.SeasonText), 1, "&OK");
+  // The unsaved changes are given up only when the new season replaced them;
+  // a cancelled dialog returns to the season shown before.
+  if (LoadSeason(state, ui, state.DataFolder + name, CancelledLoad::KeepSeason)) state.DataSaved = true;
 }
 
 // Item 12: a season file picked anywhere replaces the season in memory.
@@ -90,21 +103,28 @@ void LoadLeague(AppState& state, Ui& ui) {
   state.PrevSeasonFilePath = SeasonFileName(state.season.LeagueCode, state.season.SeasonText);
   const std::string picked =
       ui.platform().openFileDialog(LoadTitle, state.DataFolder, SeasonFilter, state.PrevSeasonFilePath);
-  if (!picked.empty() && FileExists(picked)) LoadSeason(state, ui, picked);
+  // Anything that stands under the name is tried, so a FIFO or a folder is
+  // told about instead of being passed over in silence.
+  if (!picked.empty() && PathExists(picked)) LoadSeason(state, ui, picked, CancelledLoad::KeepSeason);
 }
 
 // Item 13: the season written under a name picked in the file dialog, which
-// becomes the season's file; a failed write keeps the file it had.
+// becomes the season's file; a failed write keeps the file it had. Only a
+// season's own name is accepted, because loading the file back takes the
+// season's identity from it; a name that stands in the folder in another
+// letter case writes that file.
 void SaveLeague(AppState& state, Ui& ui) {
   ui.canvas().clearToWhite();
   ui.refresh();
   if (state.season.TeamCount == 0) return;
   state.PrevSeasonFilePath = SeasonFileName(state.season.LeagueCode, state.season.SeasonText);
-  const std::string picked =
-      ui.platform().saveFileDialog(SaveTitle, state.DataFolder, SeasonFilter, state.PrevSeasonFilePath);
-  if (picked.empty()) return;
+  std::string picked;
+  do {
+    picked = ui.platform().saveFileDialog(SaveTitle, state.DataFolder, SeasonFilter, state.PrevSeasonFilePath);
+    if (picked.empty()) return;
+  } while (!AcceptSeasonFileName(ui, picked));
   const std::string previous = state.SeasonFilePath;
-  state.SeasonFilePath = picked;
+  state.SeasonFilePath = SavePathNoCase(FolderOf(picked), FileNameOf(picked));
   if (!SaveSeason(state, ui)) state.SeasonFilePath = previous;
 }
 

@@ -16,7 +16,7 @@ void Shell::startUp(int currentYear) {
   if (!FileExists(newest)) {
     m_ui.platform().messageBox(MessageIcon::Warning,
                                "Im Datenordner " + m_state.DataFolder +
-                                   " liegt keine Saison der 1. Bundesliga. Bitte eine Saisondatei w\xc3\xa4hlen.",
+                                   " liegt keine Saison der 1. Bundesliga. Bitte eine Saisondatei wählen.",
                                1, "&OK");
   }
   LoadSeason(m_state, m_ui, newest);

@@ -2,13 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <random>
 
 namespace kelvaro {
 namespace {
@@ -26,11 +28,11 @@ std::string WriteFailure(int err) {
     case EISDIR:
       return "Am Ziel steht ein Ordner.";
     case ENOSPC:
-      return "Kein Platz mehr auf dem Datentr\xc3\xa4ger.";
+      return "Kein Platz mehr auf dem Datenträger.";
     case EDQUOT:
-      return "Das Speicherkontingent ist ersch\xc3\xb6pft.";
+      return "Das Speicherkontingent ist erschöpft.";
     case EROFS:
-      return "Der Datentr\xc3\xa4ger ist schreibgesch\xc3\xbctzt.";
+      return "Der Datenträger ist schreibgeschützt.";
     case ENAMETOOLONG:
       return "Der Dateiname ist zu lang.";
     case EBUSY:
@@ -38,9 +40,136 @@ std::string WriteFailure(int err) {
       return "Die Datei ist belegt.";
     case EIO:
       return "Ein-/Ausgabefehler.";
+    case ELOOP:
+      return "Die Verweise auf die Datei bilden einen Kreis.";
     default:
       return "Fehler " + std::to_string(err) + " (" + std::strerror(err) + ").";
   }
+}
+
+const char* const NotRegularTarget = "Am Ziel steht keine gewöhnliche Datei.";
+const char* const ProtectedTarget = "Die Datei ist schreibgeschützt.";
+
+// Symbolic links are followed this often before they count as a loop, as
+// the system itself does.
+constexpr int MaxLinkHops = 40;
+
+// Follows symbolic links from `path` to the name they finally lead to, which
+// need not exist yet (a save through a dangling link creates its target).
+// False with errno set when a link cannot be read or the links loop.
+bool ResolveLinks(std::string& path) {
+  for (int hop = 0; hop < MaxLinkHops; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length < 0) return false;
+    if (static_cast<size_t>(length) >= sizeof target) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    const std::string next(target, static_cast<size_t>(length));
+    path = next[0] == '/' ? next : FolderOf(path) + next;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+bool Protected(const std::string& path, const struct stat& st) {
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// Creates a new temporary file in `folder` under a short hidden name, so that
+// even a target name of 255 characters can be replaced. The kernel applies
+// the umask, so a new file gets the usual permissions of the user's files.
+int CreateTemporary(const std::string& folder, std::string& temporary) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static thread_local std::mt19937 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = folder + ".kelvaro-";
+    for (int i = 0; i < 6; ++i) temporary += letters[random() % (sizeof letters - 1)];
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. A file system that cannot flush a folder
+// (EINVAL) has nothing to flush; only a real input/output error counts.
+bool FlushFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool ok = ::fsync(fd) == 0 || errno != EIO;
+  ::close(fd);
+  return ok;
+}
+
+// The names in a folder, kept from one lookup to the next while the folder
+// is unchanged: every season load looks for its deduction file in any
+// letter case, and most seasons have none, so without this every load would
+// read the whole data folder.
+struct FolderListing {
+  std::string folder;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  bool reusable = false;
+  std::vector<std::string> names;
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A folder's time stamps are only as fine as its file system keeps them
+// (two seconds on some); a listing is reused only when the folder had last
+// changed longer ago than that when it was read, so that a change right
+// after the reading cannot carry the same time stamp.
+constexpr time_t TimeStampGrain = 2;
+constexpr size_t ListingsKept = 4;
+
+const FolderListing* ListFolder(const std::string& folder) {
+  static thread_local std::vector<FolderListing> listings;
+  const std::string path = folder.empty() ? std::string(".") : folder;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  FolderListing* listing = nullptr;
+  for (FolderListing& kept : listings)
+    if (kept.folder == folder) listing = &kept;
+  if (listing && listing->reusable && listing->device == st.st_dev && listing->inode == st.st_ino &&
+      SameTime(listing->modified, st.st_mtim) && SameTime(listing->changed, st.st_ctim))
+    return listing;
+
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return nullptr;
+  if (!listing) {
+    if (listings.size() == ListingsKept) listings.erase(listings.begin());
+    listings.emplace_back();
+    listing = &listings.back();
+    listing->folder = folder;
+  }
+  listing->device = st.st_dev;
+  listing->inode = st.st_ino;
+  listing->modified = st.st_mtim;
+  listing->changed = st.st_ctim;
+  listing->reusable = st.st_mtim.tv_sec + TimeStampGrain < now.tv_sec;
+  listing->names.clear();
+  while (dirent* e = ::readdir(dir)) listing->names.emplace_back(e->d_name);
+  ::closedir(dir);
+  return listing;
 }
 
 }  // namespace
@@ -79,45 +208,68 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t max
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error) {
-  std::string folder = FolderOf(path);
-  std::string tmpl = (folder.empty() ? std::string("./") : folder) + "." + FileNameOf(path) + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
+  std::string target = path;
+  if (!ResolveLinks(target)) {
+    error = WriteFailure(errno);
+    return false;
+  }
+  struct stat old;
+  const bool replacing = ::lstat(target.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) {
+      error = WriteFailure(EISDIR);
+      return false;
+    }
+    // A FIFO or a device under the name is the user's, not a season to replace.
+    if (!S_ISREG(old.st_mode)) {
+      error = NotRegularTarget;
+      return false;
+    }
+    if (Protected(target, old)) {
+      error = ProtectedTarget;
+      return false;
+    }
+  }
+
+  const std::string folder = FolderOf(target);
+  std::string temporary;
+  const int fd = CreateTemporary(folder, temporary);
   if (fd < 0) {
     error = WriteFailure(errno);
     return false;
   }
-  const std::string tmp(name.data());
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      error = WriteFailure(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(w);
+  // The replaced file keeps its permission bits; the data reaches the disk
+  // before the rename makes it the file, so a power loss leaves either the
+  // old file or the new one whole.
+  bool ok = WriteAll(fd, bytes) && (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
   }
-  // A new file gets the usual permissions of the user's files.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  // The rename below replaces the old file only once the new one is complete;
-  // the file system writes the data before such a replacing rename.
-  if (::close(fd) != 0) {
-    error = WriteFailure(errno);
-    ::unlink(tmp.c_str());
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    error = WriteFailure(failure);
     return false;
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = WriteFailure(errno);
-    ::unlink(tmp.c_str());
+  if (!FlushFolder(folder)) {
+    error = WriteFailure(EIO);
     return false;
   }
   return true;
+}
+
+bool IsWriteProtected(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Protected(path, st);
+}
+
+std::string WriteProtectedMessage(const std::string& fileName) {
+  return "Die Datei " + fileName + " ist schreibgeschützt.";
 }
 
 bool FileExists(const std::string& path) {
@@ -130,20 +282,30 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a, b;
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
   const std::string exact = folder + name;
   if (FileExists(exact)) return exact;
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return std::string();
-  std::string found;
-  while (dirent* e = ::readdir(dir)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0 && FileExists(folder + e->d_name)) {
-      found = folder + e->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  const FolderListing* listing = ListFolder(folder);
+  if (!listing) return std::string();
+  for (const std::string& entry : listing->names)
+    if (::strcasecmp(entry.c_str(), name.c_str()) == 0 && FileExists(folder + entry)) return folder + entry;
+  return std::string();
+}
+
+std::string SavePathNoCase(const std::string& folder, const std::string& name) {
+  const std::string found = FindFileNoCase(folder, name);
+  return found.empty() ? folder + name : found;
 }
 
 std::string FileNameOf(const std::string& path) {

@@ -1,5 +1,5 @@
 // Plain file access shared by every reader and writer: whole-file reads,
-// atomic writes and the letter-case-blind lookup of season files.
+// atomic and durable writes and the letter-case-blind lookup of season files.
 #pragma once
 
 #include <string>
@@ -19,18 +19,38 @@ enum class ReadResult {
 // a FIFO is never waited on) and its size (at most `maxBytes`).
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes);
 
-// Writes `bytes` to a temporary file in the target's folder and renames it
-// over the target, so the old file stays whole when anything fails. On
+// Writes `bytes` to a temporary file in the target's folder, flushes it to
+// the disk, renames it over the target and flushes the folder, so the old
+// file stays whole when anything fails and the new one survives a power loss
+// once this returns. A symbolic link is written through (the file it points
+// to is replaced, the link stays); a replaced file keeps its permission bits;
+// a write-protected file or one that is no regular file is not replaced. On
 // failure `error` holds the reason in German (UTF-8) and nothing is left
 // behind.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
 
+// True when a file stands at `path` (through links) that the user must not
+// overwrite: no write access for the user, or no write bit at all (which
+// also protects it from a user who may write anything).
+bool IsWriteProtected(const std::string& path);
+// "Die Datei <name> ist schreibgeschützt." (UTF-8)
+std::string WriteProtectedMessage(const std::string& fileName);
+
+// A regular file (through links) stands at `path`.
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// Anything stands at `path`: a file, a folder, a FIFO, even a dangling link.
+bool PathExists(const std::string& path);
+// Both paths name the same file (same device and inode, through links).
+bool SameFile(const std::string& first, const std::string& second);
 
 // The path of `name` in `folder` in whatever letter case it is stored
 // ("1_19_20.dat" is found for "1_19_20.DAT"); empty when there is none.
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// Where a save of `name` into `folder` goes: the file that already stands
+// there under any letter case of the name, else `name` as given. So a folder
+// never holds two spellings of one file.
+std::string SavePathNoCase(const std::string& folder, const std::string& name);
 
 // The part of a path after its last separator.
 std::string FileNameOf(const std::string& path);

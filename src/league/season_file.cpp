@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "league/files.h"
+#include "league/leagues.h"
 
 namespace kelvaro {
 namespace {
@@ -88,15 +90,57 @@ void appendGrid(std::string& out, const ByteGrid& g) {
   out.append(reinterpret_cast<const char*>(g.cells.data()), g.cells.size());
 }
 
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool TwoDigits(const std::string& text, size_t at, int& value) {
+  if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+      !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+    return false;
+  value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+  return true;
+}
+
 }  // namespace
 
+std::string LoadResultMessage(LoadResult result, const std::string& fileName) {
+  switch (result) {
+    case LoadResult::Ok:
+      return std::string();
+    case LoadResult::Missing:
+      return "Die Datei " + fileName + " gibt es nicht.";
+    case LoadResult::Unreadable:
+      return "Die Datei " + fileName + " konnte nicht gelesen werden.";
+    case LoadResult::Invalid:
+      return "Die Datei " + fileName + " ist keine gültige Saisondatei.";
+    case LoadResult::NotRegular:
+      return "Die Datei " + fileName + " ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.";
+  }
+  return std::string();
+}
+
 void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText) {
-  const std::string name = FileNameOf(path);
+  // Files copied from elsewhere often carry lower-case names; the season is the same.
+  const std::string name = UpperCase(FileNameOf(path));
   size_t dot = name.find('.');
   if (dot == std::string::npos) dot = name.size();
   seasonText = dot >= 5 ? name.substr(dot - 5, 5) : name.substr(0, dot);
   const size_t underscore = name.find('_');
   leagueCode = name.substr(0, underscore == std::string::npos ? dot : underscore);
+}
+
+bool IsSeasonFileName(const std::string& fileName) {
+  const std::string name = UpperCase(fileName);
+  const size_t underscore = name.find('_');
+  const std::string tail = underscore == std::string::npos ? std::string() : name.substr(underscore);
+  int first = 0;
+  int second = 0;
+  // "_yy_yy.DAT" after the code: ten characters.
+  if (tail.size() != 10 || tail[3] != '_' || tail.compare(6, 4, ".DAT") != 0) return false;
+  if (!TwoDigits(tail, 1, first) || !TwoDigits(tail, 4, second) || second != (first + 1) % 100) return false;
+  return FindLeague(name.substr(0, underscore)) != nullptr;
 }
 
 std::string SeasonFileName(const std::string& leagueCode, const std::string& seasonText) {
@@ -120,6 +164,9 @@ bool DecodeSeason(const std::string& bytes, Season& s) {
   for (uint8_t team : s.Fixture.cells)
     if (team != NoTeam && team >= t) return false;
   if (!r.byte(s.CurrentMatchday) || !readGrid(r, s.Position)) return false;
+  // Every view reads the fixture of the matchday after the current one, so
+  // a value beyond the season (255, or 40 of 34) is taken as its last matchday.
+  if (s.CurrentMatchday >= m) s.CurrentMatchday = static_cast<uint8_t>(m - 1);
   for (int team = 0; team < t; ++team)
     if (!r.text(s.TeamName[team], 15) || !r.skip(1)) return false;
   for (int md = 0; md < m; ++md)
@@ -208,9 +255,10 @@ LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder
       break;
     case ReadResult::Missing:
       return LoadResult::Missing;
-    case ReadResult::TooLarge:
+    case ReadResult::TooLarge:  // larger than any season can be
       return LoadResult::Invalid;
-    case ReadResult::NotRegular:  // a folder or a FIFO under that name
+    case ReadResult::NotRegular:
+      return LoadResult::NotRegular;
     case ReadResult::Unreadable:
       return LoadResult::Unreadable;
   }
@@ -246,10 +294,8 @@ void ReadDeductionFile(const std::string& dataFolder, Season& season) {
 
 bool WriteDeductionFile(const std::string& dataFolder, const Season& season, std::string& error) {
   const std::string bytes(season.PointDeduction.begin(), season.PointDeduction.end());
-  const std::string name = DeductionFileName(season.LeagueCode, season.SeasonText);
-  std::string path = FindFileNoCase(dataFolder, name);
-  if (path.empty()) path = dataFolder + name;
-  return WriteFileAtomic(path, bytes, error);
+  return WriteFileAtomic(SavePathNoCase(dataFolder, DeductionFileName(season.LeagueCode, season.SeasonText)), bytes,
+                         error);
 }
 
 }  // namespace kelvaro

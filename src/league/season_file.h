@@ -27,7 +27,17 @@
 
 namespace kelvaro {
 
-enum class LoadResult { Ok, Missing, Unreadable, Invalid };
+enum class LoadResult {
+  Ok,
+  Missing,     // nothing stands under that name
+  Unreadable,  // no permission or a read error
+  Invalid,     // not a season file: damaged, truncated or far too large
+  NotRegular,  // a folder, a FIFO, a device ... under that name
+};
+
+// What the user reads about a load result: "Die Datei <fileName> ist keine
+// gültige Saisondatei." and so on (UTF-8); empty for Ok.
+std::string LoadResultMessage(LoadResult result, const std::string& fileName);
 
 // The largest season file the format can hold: 128 teams, 254 matchdays,
 // 300 scorers and 51 own-goal scorers with names of 255 bytes; and the
@@ -36,14 +46,21 @@ constexpr size_t MaxSeasonFileBytes = 1 + 3 * 128 * 254 + 1 + 128 * 254 + 128 * 
                                       128 * 254 + (2 + 300 * 258) + 1 + (2 + 51 * 258);
 constexpr size_t MaxDeductionFileBytes = MaxTeams;
 
-// LeagueCode and SeasonText from a season file name such as "RS_99_00.DAT".
+// LeagueCode and SeasonText from a season file name such as "RS_99_00.DAT",
+// read without regard to letter case: "rs_99_00.dat" is the same season.
 void SeasonIdentityFromFileName(const std::string& path, std::string& leagueCode, std::string& seasonText);
+
+// True for a name of the form CODE_yy_yy.DAT in any letter case, with a
+// league code the program knows and two consecutive years ("1_25_26.DAT",
+// "rw_99_00.dat"): the only names that give a season its identity.
+bool IsSeasonFileName(const std::string& fileName);
 
 // The standard file name LeagueCode + "_" + SeasonText + ".DAT".
 std::string SeasonFileName(const std::string& leagueCode, const std::string& seasonText);
 std::string DeductionFileName(const std::string& leagueCode, const std::string& seasonText);
 
 // Decodes the bytes of a season file into `s` (identity fields untouched).
+// A CurrentMatchday beyond the season is taken as its last matchday.
 // Returns false for anything that is not a valid season file; `s` may then be
 // half filled, so callers decode into a Season of their own.
 bool DecodeSeason(const std::string& bytes, Season& s);
@@ -56,10 +73,11 @@ std::string EncodeSeason(const Season& s);
 // `season` is replaced only when the whole file was good.
 LoadResult LoadSeasonFile(const std::string& path, const std::string& dataFolder, Season& season);
 
-// Writes the season atomically; false with the reason in `error`.
+// Writes the season atomically and durably; false with the reason in `error`.
 bool SaveSeasonFile(const std::string& path, const Season& season, std::string& error);
 
-// The deduction file holds one byte per team; missing bytes give 0.
+// The deduction file holds one byte per team; missing bytes give 0. It is
+// found and written under any letter case of its name.
 void ReadDeductionFile(const std::string& dataFolder, Season& season);
 bool WriteDeductionFile(const std::string& dataFolder, const Season& season, std::string& error);
 

@@ -5,6 +5,15 @@
 #include "league/season_file.h"
 
 namespace kelvaro {
+namespace {
+
+const char* const LoadTitle = "Liga laden";
+const char* const SeasonFilter = "*.DAT";
+const char* const SeasonNameForm = "Der Name muss die Form Liga_JJ_JJ.DAT haben, zum Beispiel 1_25_26.DAT.";
+
+void Tell(Ui& ui, const std::string& text) { ui.platform().messageBox(MessageIcon::Warning, text, 1, "&OK"); }
+
+}  // namespace
 
 bool AskExit(AppState& state, Ui& ui) {
   const int answer =
@@ -16,36 +25,40 @@ bool AskExit(AppState& state, Ui& ui) {
 }
 
 std::string StandardSeasonPath(const AppState& state) {
-  return state.DataFolder + SeasonFileName(state.season.LeagueCode, state.season.SeasonText);
+  return SavePathNoCase(state.DataFolder, SeasonFileName(state.season.LeagueCode, state.season.SeasonText));
 }
 
 void ShowLeagueTitle(const AppState& state, Ui& ui) { ui.setTitle(Cp850ToUtf8(state.season.LeagueTitle)); }
 
-bool LoadSeason(AppState& state, Ui& ui, std::string path) {
+bool AcceptSeasonFileName(Ui& ui, const std::string& path) {
+  if (IsSeasonFileName(FileNameOf(path))) return true;
+  Tell(ui, SeasonNameForm);
+  return false;
+}
+
+bool LoadSeason(AppState& state, Ui& ui, std::string path, CancelledLoad cancelled) {
   for (;;) {
-    if (!FileExists(path)) {
+    if (!PathExists(path)) {
       const std::string found = FindFileNoCase(FolderOf(path), FileNameOf(path));
       if (!found.empty()) path = found;
     }
-    switch (LoadSeasonFile(path, state.DataFolder, state.season)) {
-      case LoadResult::Ok:
-        state.SeasonFilePath = path;
-        ShowLeagueTitle(state, ui);
-        return true;
-      case LoadResult::Invalid:
-        ui.platform().messageBox(MessageIcon::Warning,
-                                 "Die Datei " + FileNameOf(path) + " ist keine g\xc3\xbcltige Saisondatei.", 1, "&OK");
-        return false;
-      case LoadResult::Unreadable:
-        ui.platform().messageBox(MessageIcon::Warning,
-                                 "Die Datei " + FileNameOf(path) + " konnte nicht gelesen werden.", 1, "&OK");
-        return false;
-      case LoadResult::Missing:
-        break;
+    // The season's identity lives in its file's name; a file under another
+    // name would become a season nobody can find again.
+    if (PathExists(path) && !AcceptSeasonFileName(ui, path)) return false;
+    const LoadResult result = LoadSeasonFile(path, state.DataFolder, state.season);
+    if (result == LoadResult::Ok) {
+      state.SeasonFilePath = path;
+      ShowLeagueTitle(state, ui);
+      return true;
     }
-    const std::string picked = ui.platform().openFileDialog("Liga laden", state.DataFolder, "*.DAT", FileNameOf(path));
+    if (result != LoadResult::Missing) {
+      Tell(ui, LoadResultMessage(result, FileNameOf(path)));
+      return false;
+    }
+    const std::string picked =
+        ui.platform().openFileDialog(LoadTitle, state.DataFolder, SeasonFilter, FileNameOf(path));
     if (picked.empty()) {
-      AskExit(state, ui);
+      if (cancelled == CancelledLoad::AskExit) AskExit(state, ui);
       return false;
     }
     path = picked;
@@ -53,18 +66,42 @@ bool LoadSeason(AppState& state, Ui& ui, std::string path) {
 }
 
 bool SaveSeason(AppState& state, Ui& ui) {
+  const std::string& path = state.SeasonFilePath;
+  if (IsWriteProtected(path)) {
+    Tell(ui, WriteProtectedMessage(FileNameOf(path)));
+    return false;
+  }
   std::string error;
   ui.setBusy(true);
-  const bool ok = SaveSeasonFile(state.SeasonFilePath, state.season, error);
+  const bool ok = SaveSeasonFile(path, state.season, error);
   ui.setBusy(false);
   if (!ok) {
-    ui.platform().messageBox(
-        MessageIcon::Warning,
-        "Die Datei " + FileNameOf(state.SeasonFilePath) + " konnte nicht gespeichert werden.\n" + error, 1, "&OK");
+    Tell(ui, "Die Datei " + FileNameOf(path) + " konnte nicht gespeichert werden.\n" + error);
     return false;
   }
   state.DataSaved = true;
   return true;
+}
+
+bool SaveSeasonToDataFolder(AppState& state, Ui& ui) {
+  const std::string target = StandardSeasonPath(state);
+  // A season loaded from a backup must not silently overwrite the data
+  // folder's file of the same season, which may hold newer results.
+  if (PathExists(target) && !SameFile(target, state.SeasonFilePath) && !IsWriteProtected(target)) {
+    const std::string name = FileNameOf(target);
+    if (ui.platform().messageBox(MessageIcon::Question, "Die Datei " + name + " im Datenordner ersetzen?", 2,
+                                 "&JA|&NEIN") != 1) {
+      ui.platform().messageBox(
+          MessageIcon::Information,
+          "Die Saison wurde nicht gespeichert; die Datei " + name + " im Datenordner bleibt, wie sie war.", 1, "&OK");
+      return false;
+    }
+  }
+  const std::string previous = state.SeasonFilePath;
+  state.SeasonFilePath = target;
+  if (SaveSeason(state, ui)) return true;
+  state.SeasonFilePath = previous;
+  return false;
 }
 
 }  // namespace kelvaro

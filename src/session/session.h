@@ -13,19 +13,36 @@ namespace kelvaro {
 // is unsaved) sets Quit and makes every running loop end. True for JA.
 bool AskExit(AppState& state, Ui& ui);
 
-// Loads the season file at `path` (any letter case of its name) and makes it
-// SeasonFilePath. A missing file leads to the "Liga laden" dialog, a
-// cancelled dialog to the exit question; a damaged file to an alert. The
-// season in memory, its identity and SeasonFilePath change only when a whole
-// file was read. True when loaded.
-bool LoadSeason(AppState& state, Ui& ui, std::string path);
+// What a cancelled "Liga laden" dialog leads to when the season file to load
+// is missing: the exit question at start-up, where no season is shown yet;
+// back to the season shown before everywhere else.
+enum class CancelledLoad { AskExit, KeepSeason };
 
-// Writes the season to SeasonFilePath atomically; sets DataSaved. A failure
-// keeps the old file and DataSaved and tells the user why. True when saved.
+// Loads the season file at `path` (any letter case of its name) and makes it
+// SeasonFilePath. A missing file leads to the "Liga laden" dialog; a file
+// whose name is no season's name, a damaged file and one that is no regular
+// file to an alert. The season in memory, its identity and SeasonFilePath
+// change only when a whole file was read. True when loaded.
+bool LoadSeason(AppState& state, Ui& ui, std::string path, CancelledLoad cancelled = CancelledLoad::AskExit);
+
+// Writes the season to SeasonFilePath atomically; sets DataSaved. A
+// write-protected file is left alone, a failure keeps the old file; either
+// keeps DataSaved and tells the user why. True when saved.
 bool SaveSeason(AppState& state, Ui& ui);
 
-// The standard path DataFolder + LeagueCode + "_" + SeasonText + ".DAT".
+// The automatic save of the table computation: the season joins the data
+// folder under its standard name. A file of that name there that is not the
+// one the season was loaded from is replaced only when the user says JA.
+// SeasonFilePath becomes the standard path when saved. True when saved.
+bool SaveSeasonToDataFolder(AppState& state, Ui& ui);
+
+// The standard path DataFolder + LeagueCode + "_" + SeasonText + ".DAT", in
+// whatever letter case that file already stands in the data folder.
 std::string StandardSeasonPath(const AppState& state);
+
+// True when the name of `path` gives a season its identity (CODE_yy_yy.DAT);
+// otherwise tells the user the form with an example.
+bool AcceptSeasonFileName(Ui& ui, const std::string& path);
 
 // Sets the main window's title from LeagueTitle.
 void ShowLeagueTitle(const AppState& state, Ui& ui);

@@ -17,19 +17,9 @@ std::string DeductionFolderOf(const std::string& path) {
 }  // namespace
 
 bool LoadOrFail(const std::string& path, Season& season, int& status) {
-  switch (LoadSeasonFile(path, DeductionFolderOf(path), season)) {
-    case LoadResult::Ok:
-      return true;
-    case LoadResult::Missing:
-      status = Fail("Die Datei " + path + " gibt es nicht.");
-      return false;
-    case LoadResult::Unreadable:
-      status = Fail("Die Datei " + path + " konnte nicht gelesen werden.");
-      return false;
-    case LoadResult::Invalid:
-      status = Fail("Die Datei " + path + " ist keine g\xc3\xbcltige Saisondatei.");
-      return false;
-  }
+  const LoadResult result = LoadSeasonFile(path, DeductionFolderOf(path), season);
+  if (result == LoadResult::Ok) return true;
+  status = Fail(LoadResultMessage(result, path));
   return false;
 }
 

@@ -1,6 +1,9 @@
 #include "app/menu_commands.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include "app/contact.h"
 #include "league/files.h"
 #include "support/test_app.h"
+#include "tables/views/table_range_dialog.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
 
@@ -117,19 +121,19 @@ TEST(MenuCommands, LeagueSwitchKeepsTheSeasonAndMovesTheCheckMark) {
   EXPECT_EQ(app.checkedItems(), std::vector<int>{104});
 }
 
-TEST(MenuCommands, LeagueWithoutFileKeepsTheLoadedSeasonsIdentity) {
+TEST(MenuCommands, LeagueWithoutFileSaysSoAndACancelledDialogKeepsTheSeason) {
   League app;
   app.state.season.Goals[0][0] = 3;
-  app.platform.buttonAnswers = {2};  // NEIN to "Das Programm beenden?"
-  app.shell.menuEvent(107);          // no RW_19_20.DAT; the "Liga laden" dialog is cancelled
+  app.shell.menuEvent(107);  // no RW_19_20.DAT; the "Liga laden" dialog is cancelled
   const auto calls = app.platform.calls;
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].title, "Liga laden");
-  EXPECT_EQ(calls[0].proposed, "RW_19_20.DAT");
-  EXPECT_EQ(calls[1].title, "Das Programm beenden?");
+  ASSERT_EQ(calls.size(), 2u) << "no exit question: a reflexive Enter must not end the program";
+  EXPECT_EQ(calls[0].title, "Für Regional WEST 19/20 gibt es keine Saisondatei RW_19_20.DAT.");
+  EXPECT_EQ(calls[1].title, "Liga laden");
+  EXPECT_EQ(calls[1].proposed, "RW_19_20.DAT");
   EXPECT_FALSE(app.state.Quit);
   EXPECT_EQ(app.state.season.LeagueCode, "1");
   EXPECT_EQ(app.state.season.SeasonText, "19_20");
+  EXPECT_EQ(app.state.season.Goals[0][0], 3);
   EXPECT_EQ(app.ui.title(), "1. Bundesliga 19/20");
   EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
   // A save afterwards writes the season where it came from, never as RW_19_20.DAT.
@@ -138,6 +142,81 @@ TEST(MenuCommands, LeagueWithoutFileKeepsTheLoadedSeasonsIdentity) {
   Season reread;
   ASSERT_EQ(LoadSeasonFile(app.state.DataFolder + "1_19_20.DAT", app.state.DataFolder, reread), LoadResult::Ok);
   EXPECT_EQ(reread.Goals[0][0], 3);
+}
+
+// The names in a folder that spell `name` in any letter case, and any
+// temporary file a save left behind.
+std::vector<std::string> SpellingsOf(const std::string& folder, const std::string& name) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (strcasecmp(e->d_name, name.c_str()) == 0 || std::string(e->d_name).rfind(".kelvaro-", 0) == 0)
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+TEST(MenuCommands, LowerCaseSeasonKeepsItsResultsThroughTheAutomaticSaveAndALeagueSwitch) {
+  League app({"1_18_19.DAT"});
+  Season lower = MakeSeason(18);
+  app.store("rw_19_20.dat", lower);
+  app.shell.menuEvent(107);
+  ASSERT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "rw_19_20.dat");
+  EXPECT_EQ(app.state.season.LeagueCode, "RW");
+  EXPECT_EQ(app.ui.title(), "Regional WEST 19/20");
+  EXPECT_EQ(app.checkedItems(), std::vector<int>{107});
+
+  testing::SetResult(app.state.season, 0, 0, 4, 1);  // the result entered
+  app.state.DataSaved = false;
+  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Cmd4); });
+  app.ui.scriptKeys("x");  // leaves the table view
+  app.shell.menuEvent(32);
+  EXPECT_TRUE(app.state.DataSaved) << "the automatic save wrote the season";
+  app.shell.menuEvent(103);
+  app.shell.menuEvent(107);
+
+  const Season& s = app.state.season;
+  EXPECT_EQ(s.Goals[0][s.Fixture[0][0]], 4);
+  EXPECT_EQ(s.Goals[0][s.Fixture[0][1]], 1);
+  EXPECT_EQ(SpellingsOf(app.state.DataFolder, "RW_19_20.DAT"), std::vector<std::string>{"rw_19_20.dat"})
+      << "one file, no second spelling";
+  EXPECT_TRUE(app.platform.calls.empty()) << "nothing was asked: the season's own file was saved";
+}
+
+TEST(MenuCommands, LoadLeagueRefusesWrongNamesAndFilesThatAreNoFiles) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Sicherung.DAT", "Der Name muss die Form Liga_JJ_JJ.DAT haben, zum Beispiel 1_25_26.DAT."},
+      {"1_18_19.DAT",
+       "Die Datei 1_18_19.DAT ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät."},  // a FIFO:
+                                                                                                             // never
+                                                                                                             // waited
+                                                                                                             // on
+      {"RW_19_20.DAT",
+       "Die Datei RW_19_20.DAT ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät."},  // a
+                                                                                                              // folder
+      {"RS_99_00.DAT", "Die Datei RS_99_00.DAT ist keine gültige Saisondatei."},
+  };
+  const std::string elsewhere = testing::TempFolder();
+  testing::WriteBytes(elsewhere + "Sicherung.DAT", EncodeSeason(MakeSeason(12)));
+  ASSERT_EQ(mkfifo((elsewhere + "1_18_19.DAT").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((elsewhere + "RW_19_20.DAT").c_str(), 0700), 0);
+  testing::WriteBytes(elsewhere + "RS_99_00.DAT", std::string(MaxSeasonFileBytes + 1, '\x12'));
+  for (const Case& c : cases) {
+    League app;
+    app.platform.fileAnswers = {elsewhere + c.name};
+    app.shell.menuEvent(12);
+    const auto messages = app.platform.callsOf("message");
+    ASSERT_EQ(messages.size(), 1u) << c.name;
+    EXPECT_EQ(messages[0].title, c.message);
+    EXPECT_EQ(app.state.season.LeagueCode, "1") << c.name;
+    EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT") << c.name;
+    EXPECT_EQ(app.ui.title(), "1. Bundesliga 19/20") << c.name;
+  }
 }
 
 TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
@@ -178,9 +257,10 @@ TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
 
 TEST(MenuCommands, SaveLeagueThroughTheFileDialog) {
   League app;
-  const std::string target = app.state.DataFolder + "1_19_20_kopie.DAT";
+  const std::string elsewhere = testing::TempFolder();
+  const std::string target = elsewhere + "1_19_20.DAT";
   app.state.DataSaved = false;
-  app.platform.fileAnswers = {"", app.state.ProgramFolder + "no-such-folder/x.DAT", target};
+  app.platform.fileAnswers = {"", app.state.ProgramFolder + "no-such-folder/1_19_20.DAT", target};
 
   app.shell.menuEvent(13);  // cancelled: nothing written
   EXPECT_FALSE(app.state.DataSaved);
@@ -190,7 +270,8 @@ TEST(MenuCommands, SaveLeagueThroughTheFileDialog) {
   EXPECT_FALSE(app.state.DataSaved);
   EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");
   ASSERT_EQ(app.platform.callsOf("message").size(), 1u);
-  EXPECT_EQ(app.platform.callsOf("message")[0].title.rfind("Die Datei x.DAT konnte nicht gespeichert werden.", 0), 0u);
+  EXPECT_EQ(app.platform.callsOf("message")[0].title.rfind("Die Datei 1_19_20.DAT konnte nicht gespeichert werden.", 0),
+            0u);
 
   app.shell.menuEvent(13);
   EXPECT_TRUE(FileExists(target));
@@ -204,18 +285,45 @@ TEST(MenuCommands, SaveLeagueThroughTheFileDialog) {
   EXPECT_EQ(saves[0].proposed, "1_19_20.DAT");
 }
 
+TEST(MenuCommands, SaveLeagueAcceptsOnlyASeasonsNameAndWritesTheSpellingThatStands) {
+  League app;
+  const std::string elsewhere = testing::TempFolder();
+  testing::WriteBytes(elsewhere + "1_19_20.DAT", "older copy");
+  app.state.season.Goals[0][0] = 2;
+  app.state.DataSaved = false;
+  app.platform.fileAnswers = {elsewhere + "Sicherung.DAT", elsewhere + "1_19_20.dat"};
+  app.shell.menuEvent(13);
+
+  const auto& calls = app.platform.calls;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].what, "save");
+  EXPECT_EQ(calls[1].title, "Der Name muss die Form Liga_JJ_JJ.DAT haben, zum Beispiel 1_25_26.DAT.");
+  EXPECT_EQ(calls[2].what, "save") << "asked again";
+  EXPECT_EQ(calls[2].proposed, "1_19_20.DAT");
+  EXPECT_FALSE(PathExists(elsewhere + "Sicherung.DAT"));
+  EXPECT_FALSE(PathExists(elsewhere + "1_19_20.dat")) << "the upper-case file was written, not a second spelling";
+  EXPECT_EQ(app.state.SeasonFilePath, elsewhere + "1_19_20.DAT");
+  EXPECT_TRUE(app.state.DataSaved);
+  Season reread;
+  ASSERT_EQ(LoadSeasonFile(elsewhere + "1_19_20.DAT", app.state.DataFolder, reread), LoadResult::Ok);
+  EXPECT_EQ(reread.Goals[0][0], 2);
+}
+
 TEST(MenuCommands, EmptySeasonCommandsDoNothing) {
   TestApp app;
-  app.platform.buttonAnswers = {1, 2, 2};  // OK to "no season", then NEIN to each exit question
+  app.platform.buttonAnswers = {1, 2};  // OK to "no season", then NEIN to the exit question of the start-up
   app.shell.startUp(2019);
   ASSERT_EQ(app.state.season.TeamCount, 0);
   app.platform.calls.clear();
   app.shell.menuEvent(13);
   EXPECT_TRUE(app.platform.calls.empty());
-  app.shell.menuEvent(106);  // no RN_91_92.DAT: the load dialog, cancelled, and NEIN
+  app.shell.menuEvent(106);  // no RN_91_92.DAT: told, the load dialog, cancelled
   app.shell.menuEvent(12);
   EXPECT_EQ(app.state.season.TeamCount, 0);
   EXPECT_EQ(app.platform.callsOf("open").size(), 2u);
+  const auto messages = app.platform.callsOf("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Für Regional NORD 91/92 gibt es keine Saisondatei RN_91_92.DAT.");
   EXPECT_FALSE(app.state.Quit);
   EXPECT_TRUE(app.state.Idle);
 }

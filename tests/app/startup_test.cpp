@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/folders.h"
 #include "league/files.h"
@@ -157,6 +159,35 @@ TEST(StartUp, DataFolderBesideTheProgramWinsElseTheUserFolderIsFilled) {
   testing::ReadTestFile(f.data + "1_19_20.dat", bytes);
   EXPECT_EQ(bytes, "user's own");
   EXPECT_FALSE(FileExists(f.data + "1_19_20.DAT"));
+}
+
+TEST(StartUp, BundledSeasonsAreOfferedOnceSoADeletedSeasonStaysDeleted) {
+  const std::string bundled = testing::TempFolder();
+  const std::string data = testing::TempFolder();
+  testing::WriteBytes(bundled + "1_18_19.DAT", "bundled 18");
+  testing::WriteBytes(bundled + "1_19_20.DAT", "bundled 19");
+  chmod((bundled + "1_18_19.DAT").c_str(), 0444);  // as installed: read-only for everyone
+  testing::WriteBytes(data + "1_19_20.dat", "user's own");
+
+  FillDataFolder(bundled, data);
+  std::string bytes;
+  ASSERT_TRUE(testing::ReadTestFile(data + "1_18_19.DAT", bytes));
+  EXPECT_EQ(bytes, "bundled 18");
+  EXPECT_FALSE(IsWriteProtected(data + "1_18_19.DAT")) << "the user's copy can be saved";
+  ASSERT_TRUE(testing::ReadTestFile(data + "1_19_20.dat", bytes));
+  EXPECT_EQ(bytes, "user's own");
+  EXPECT_FALSE(FileExists(data + "1_19_20.DAT"));
+
+  // The user deletes a season; a newer version brings one more.
+  ASSERT_EQ(unlink((data + "1_18_19.DAT").c_str()), 0);
+  ASSERT_EQ(unlink((data + "1_19_20.dat").c_str()), 0);
+  testing::WriteBytes(bundled + "1_20_21.DAT", "bundled 20");
+  FillDataFolder(bundled, data);
+  FillDataFolder(bundled, data);
+  EXPECT_FALSE(PathExists(data + "1_18_19.DAT"));
+  EXPECT_FALSE(PathExists(data + "1_19_20.DAT"));
+  ASSERT_TRUE(testing::ReadTestFile(data + "1_20_21.DAT", bytes));
+  EXPECT_EQ(bytes, "bundled 20");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "league/season_file.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,14 +158,77 @@ TEST(SeasonFile, BytesAfterTheLastFieldAreIgnored) {
   EXPECT_EQ(EncodeSeason(s), bytes.substr(0, bytes.size() - 13));
 }
 
-TEST(SeasonFile, IdentityComesFromTheFileName) {
+TEST(SeasonFile, IdentityComesFromTheFileNameInAnyLetterCase) {
+  struct Case {
+    const char* name;
+    const char* code;
+    const char* season;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"RS_99_00.DAT", "RS", "99_00",
+       "Regional S\x9a"
+       "D 99/00"},
+      {"rs_99_00.dat", "RS", "99_00",
+       "Regional S\x9a"
+       "D 99/00"},
+      {"Rw_24_25.Dat", "RW", "24_25", "Regional WEST 24/25"},
+      {"d3_19_20.DAT", "D3", "19_20", "D3-Liga 19/20"},
+  };
   const std::string folder = TempFolder();
-  WriteBytes(folder + "RS_99_00.DAT", EncodeSeason(MakeSeason(4)));
-  Season s;
-  ASSERT_EQ(LoadSeasonFile(folder + "RS_99_00.DAT", folder, s), LoadResult::Ok);
-  EXPECT_EQ(s.LeagueCode, "RS");
-  EXPECT_EQ(s.SeasonText, "99_00");
-  EXPECT_EQ(s.LeagueTitle, "Regional S\x9a" "D 99/00");
+  for (const Case& c : cases) {
+    WriteBytes(folder + c.name, EncodeSeason(MakeSeason(4)));
+    Season s;
+    ASSERT_EQ(LoadSeasonFile(folder + c.name, folder, s), LoadResult::Ok) << c.name;
+    EXPECT_EQ(s.LeagueCode, c.code) << c.name;
+    EXPECT_EQ(s.SeasonText, c.season) << c.name;
+    EXPECT_EQ(s.LeagueTitle, c.title) << c.name;
+  }
+}
+
+TEST(SeasonFile, OnlyNamesOfKnownLeaguesAndConsecutiveYearsAreSeasonNames) {
+  struct Case {
+    const char* name;
+    bool season;
+  };
+  const Case cases[] = {
+      {"1_25_26.DAT", true},      {"rw_99_00.dat", true},
+      {"N_91_92.DAT", true},      {"e7_19_20.Dat", true},
+      {"Sicherung.DAT", false},   {"X9_19_20.DAT", false},
+      {"1_19_21.DAT", false},     {"1_19_20.HDC", false},
+      {"1_19_20.DAT.bak", false}, {"1_19_20_kopie.DAT", false},
+      {"1_1a_20.DAT", false},     {"_19_20.DAT", false},
+      {"1_19_20", false},         {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSeasonFileName(c.name), c.season) << c.name;
+}
+
+TEST(SeasonFile, EveryLoadResultHasItsGermanMessage) {
+  EXPECT_EQ(LoadResultMessage(LoadResult::Ok, "1_19_20.DAT"), "");
+  EXPECT_EQ(LoadResultMessage(LoadResult::Missing, "1_19_20.DAT"), "Die Datei 1_19_20.DAT gibt es nicht.");
+  EXPECT_EQ(LoadResultMessage(LoadResult::Unreadable, "1_19_20.DAT"),
+            "Die Datei 1_19_20.DAT konnte nicht gelesen werden.");
+  EXPECT_EQ(LoadResultMessage(LoadResult::Invalid, "1_19_20.DAT"),
+            "Die Datei 1_19_20.DAT ist keine gültige Saisondatei.");
+  EXPECT_EQ(LoadResultMessage(LoadResult::NotRegular, "1_19_20.DAT"),
+            "Die Datei 1_19_20.DAT ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.");
+}
+
+TEST(SeasonFile, CurrentMatchdayBeyondTheSeasonIsTakenAsItsLast) {
+  struct Case {
+    uint8_t stored;
+    uint8_t loaded;
+  };
+  const Case cases[] = {{255, 33}, {40, 33}, {34, 33}, {33, 33}, {0, 0}};
+  const size_t offset = 1 + 3 * 18 * 34;  // field 5 of an 18-team file
+  for (const Case& c : cases) {
+    std::string bytes = EncodeSeason(MakeSeason(18));
+    bytes[offset] = static_cast<char>(c.stored);
+    Season s;
+    ASSERT_TRUE(DecodeSeason(bytes, s)) << int(c.stored);
+    EXPECT_EQ(s.CurrentMatchday, c.loaded) << int(c.stored);
+    EXPECT_EQ(s.CurrentMatchdayNo, c.loaded + 1) << int(c.stored);
+  }
 }
 
 TEST(SeasonFile, TitlesAfterLoadingHaveTwoLeadingBlanks) {
@@ -205,12 +269,32 @@ TEST(SeasonFile, DeductionsComeFromTheDataFolderWhereverTheSeasonLies) {
   EXPECT_EQ(ReadBytes(data + "rw_08_09.hdc"), std::string("\x03\x00\x02\x00\x00\x04", 6));
 }
 
-TEST(SeasonFile, MissingFileIsMissingAndAFolderOfThatNameUnreadable) {
+TEST(SeasonFile, MissingFolderFifoAndOversizedFilesAreToldApart) {
   Season s;
   EXPECT_EQ(LoadSeasonFile("/nonexistent/1_19_20.DAT", "/nonexistent/", s), LoadResult::Missing);
   const std::string folder = TempFolder();
   mkdir((folder + "1_19_20.DAT").c_str(), 0700);
-  EXPECT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, s), LoadResult::Unreadable);
+  EXPECT_EQ(LoadSeasonFile(folder + "1_19_20.DAT", folder, s), LoadResult::NotRegular);
+  // A FIFO is refused at once instead of waiting for a writer.
+  ASSERT_EQ(mkfifo((folder + "1_20_21.DAT").c_str(), 0600), 0);
+  EXPECT_EQ(LoadSeasonFile(folder + "1_20_21.DAT", folder, s), LoadResult::NotRegular);
+  WriteBytes(folder + "1_21_22.DAT", std::string(MaxSeasonFileBytes + 1, '\x12'));
+  EXPECT_EQ(LoadSeasonFile(folder + "1_21_22.DAT", folder, s), LoadResult::Invalid);
+  EXPECT_EQ(s.TeamCount, 0);
+}
+
+TEST(SeasonFile, DeductionFileIsWrittenInTheSpellingItHasAndElseInUpperCase) {
+  const std::string data = TempFolder();
+  Season s = MakeSeason(4, "RW", "08_09");
+  s.PointDeduction = {1, 2, 3, 4};
+  std::string error;
+  ASSERT_TRUE(WriteDeductionFile(data, s, error)) << error;
+  EXPECT_EQ(ReadBytes(data + "RW_08_09.HDC"), std::string("\x01\x02\x03\x04", 4));
+  // A deduction file behind a FIFO of another spelling is no file to read.
+  ASSERT_EQ(mkfifo((data + "rw_09_10.hdc").c_str(), 0600), 0);
+  s.SeasonText = "09_10";
+  ReadDeductionFile(data, s);
+  EXPECT_EQ(s.PointDeduction, (std::vector<uint8_t>{0, 0, 0, 0}));
 }
 
 TEST(SeasonFile, FailedSaveLeavesNothingBehind) {

@@ -140,9 +140,10 @@ TEST(Tool, InputThatIsNoFileOfItsKindIsRefusedAtOnce) {
        "Die Datei " + huge + " ist größer als 16 MiB und damit keine football.txt-Datei oder beschädigt."},
       {"import " + huge + " --league 1 --aliases " + fifo, fifo + notRegular},
       {"import " + fifo + " --league 1 --aliases " + huge, "ist größer als 1 MiB und damit keine Namenstabelle"},
-      {"info " + fifo, "Die Datei " + fifo},
-      {"table " + fifo, "Die Datei " + fifo},
-      {"resave " + fifo + " " + folder + "copy.DAT", "Die Datei " + fifo},
+      {"info " + fifo, "Die Datei " + fifo + notRegular},
+      {"table " + fifo, "Die Datei " + fifo + notRegular},
+      {"resave " + fifo + " " + folder + "copy.DAT", "Die Datei " + fifo + notRegular},
+      {"info " + huge, "Die Datei " + huge + " ist keine gültige Saisondatei."},
   };
   for (const auto& [args, message] : cases) {
     const auto start = std::chrono::steady_clock::now();

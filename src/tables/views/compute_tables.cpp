@@ -22,10 +22,7 @@ void ComputeTables(AppState& state, Ui& ui) {
   ComputeTableStats(s);
   state.LeftKind = 0;
   state.DataSaved = false;
-  if (state.AutoSave) {
-    state.SeasonFilePath = StandardSeasonPath(state);
-    SaveSeason(state, ui);
-  }
+  if (state.AutoSave) SaveSeasonToDataFolder(state, ui);
   OpenTableView(state, ui);
 }
 

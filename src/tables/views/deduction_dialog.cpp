@@ -106,9 +106,14 @@ class DeductionDialog {
   }
 
   void save() {
+    const std::string name = DeductionFileName(m_season.LeagueCode, m_season.SeasonText);
+    const std::string path = SavePathNoCase(m_state.DataFolder, name);
+    if (IsWriteProtected(path)) {
+      StandardAlert(m_ui, MessageIcon::Warning, WriteProtectedMessage(FileNameOf(path)), 1, "&OK");
+      return;
+    }
     std::string error;
     if (!WriteDeductionFile(m_state.DataFolder, m_season, error)) {
-      const std::string name = DeductionFileName(m_season.LeagueCode, m_season.SeasonText);
       StandardAlert(m_ui, MessageIcon::Warning,
                     "Die Datei " + m_state.DataFolder + name + " konnte nicht gespeichert werden.\n" + error, 1, "&OK");
     }

@@ -12,6 +12,10 @@ void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
   const std::string path = ui.platform().saveFileDialog(Cp1252ToUtf8(ExportDialogTitle(which)), state.ProgramFolder,
                                                         ExportMask(which), ExportDefaultName(which, s.LeagueCode));
   if (path.empty()) return;
+  if (IsWriteProtected(path)) {
+    StandardAlert(ui, MessageIcon::Warning, WriteProtectedMessage(FileNameOf(path)), 1, "&OK");
+    return;
+  }
   std::string error;
   if (!WriteFileAtomic(path, ExportTables(s, which, state.Printer7Bit), error)) {
     StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht geschrieben werden.\n" + error, 1,

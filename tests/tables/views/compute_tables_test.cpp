@@ -68,6 +68,47 @@ TEST(ComputeTables, OkComputesSavesToTheStandardPathAndShowsTheTables) {
   EXPECT_EQ(stored.TableOrder[Overall], app.state.season.TableOrder[Overall]);
 }
 
+TEST(ComputeTables, AutomaticSaveAsksBeforeReplacingAnotherFileInTheDataFolder) {
+  for (int answer : {1, 2}) {  // JA, NEIN
+    TestApp app;
+    Prepare(app);
+    // The season came from a backup; the data folder holds its own copy with other results.
+    const std::string backup = testing::TempFolder() + "RW_19_20.DAT";
+    testing::WriteBytes(backup, EncodeSeason(app.state.season));
+    app.state.SeasonFilePath = backup;
+    const std::string standard = app.state.DataFolder + "RW_19_20.DAT";
+    Season newer = app.state.season;
+    testing::SetResult(newer, 10, 0, 7, 0);
+    const std::string newerBytes = EncodeSeason(newer);
+    testing::WriteBytes(standard, newerBytes);
+    app.platform.buttonAnswers = {answer};
+    Click(app, Cmd4);
+    app.ui.script([&] { EXPECT_TRUE(app.state.TableViewOn) << "the tables are shown whatever the answer"; });
+    LeaveView(app);
+    ComputeTables(app.state, app.ui);
+
+    const auto messages = app.platform.callsOf("message");
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Die Datei RW_19_20.DAT im Datenordner ersetzen?");
+    EXPECT_EQ(messages[0].buttons, "&JA|&NEIN");
+    std::string stored;
+    ASSERT_TRUE(testing::ReadTestFile(standard, stored));
+    if (answer == 1) {
+      EXPECT_EQ(messages.size(), 1u);
+      EXPECT_EQ(stored, EncodeSeason(app.state.season));
+      EXPECT_EQ(app.state.SeasonFilePath, standard);
+      EXPECT_TRUE(app.state.DataSaved);
+    } else {
+      ASSERT_EQ(messages.size(), 2u);
+      EXPECT_EQ(messages[1].title,
+                "Die Saison wurde nicht gespeichert; die Datei RW_19_20.DAT im Datenordner bleibt, wie sie war.");
+      EXPECT_EQ(stored, newerBytes);
+      EXPECT_EQ(app.state.SeasonFilePath, backup);
+      EXPECT_FALSE(app.state.DataSaved);
+    }
+  }
+}
+
 TEST(ComputeTables, WithoutAutoSaveNothingIsWrittenAndDataIsUnsaved) {
   TestApp app;
   Prepare(app);
