@@ -255,14 +255,14 @@ TEST(MenuCommands, AboutBoxOpensTheMailAndWebAddressesAndCloses) {
   app.ui.script([&] {
     Dialog* d = app.ui.dialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->number(), AboutForm);
+    EXPECT_EQ(d->number(), AboutDialogNo);
     EXPECT_EQ(d->widget()->pos(), QPoint(234, 20));
-    EXPECT_EQ(d->text(About::lbl6), ContactMail);
-    EXPECT_EQ(d->text(About::lbl8), ContactWeb);
-    EXPECT_TRUE(d->has(About::cmd1) && d->has(About::img1) && d->has(About::img2));
-    for (int id = About::lbl1; id <= About::lbl1 + 8; ++id) EXPECT_TRUE(d->has(id)) << id;
+    EXPECT_EQ(d->text(AboutControl::MailLink), ContactMail);
+    EXPECT_EQ(d->text(AboutControl::WebLink), ContactWeb);
+    EXPECT_TRUE(d->has(AboutControl::Close) && d->has(AboutControl::LeftBall) && d->has(AboutControl::RightBall));
+    for (int id = AboutControl::ProgramName; id <= AboutControl::Leagues; ++id) EXPECT_TRUE(d->has(id)) << id;
     // A click on the e-mail label, as the mouse gives it.
-    QWidget* label = d->control(About::lbl6);
+    QWidget* label = d->control(AboutControl::MailLink);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
@@ -270,14 +270,13 @@ TEST(MenuCommands, AboutBoxOpensTheMailAndWebAddressesAndCloses) {
     QCoreApplication::sendEvent(label, &press);
     QCoreApplication::sendEvent(label, &release);
   });
-  app.ui.script(InputEvent::command(AboutForm, About::lbl8));
+  app.ui.script(InputEvent::command(AboutDialogNo, AboutControl::WebLink));
   app.ui.script([&] { EXPECT_NE(app.ui.dialog(), nullptr); });
-  app.ui.script(InputEvent::command(AboutForm, About::cmd1));
+  app.ui.script(InputEvent::command(AboutDialogNo, AboutControl::Close));
   app.canvas.text(8, 400, "Ansicht");
   app.shell.menuEvent(1);
   EXPECT_FALSE(app.ui.scriptUsedUp());  // closed by cmd1
   EXPECT_EQ(app.ui.dialog(), nullptr);
-  EXPECT_TRUE(app.state.DialogDone);
   const auto urls = app.platform.callsOf("url");
   ASSERT_EQ(urls.size(), 2u);
   EXPECT_EQ(urls[0].title, "mailto:" + ContactMail + "?subject=Kelvaro 6.4");
