@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <set>
 
 #include "app/about_box.h"
 #include "app/contact.h"
 #include "league/files.h"
+#include "league/leagues.h"
 #include "support/test_app.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
@@ -50,6 +52,57 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
     EXPECT_EQ(app.state.season.LeagueCode, "1");
   }
   EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+}
+
+// What a command opened: its dialog, its view's heading, its first call of
+// the desktop, or else the league loaded.
+std::string Opened(League& app) {
+  if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
+  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6)})
+    if (!heading.empty()) return heading;
+  if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
+  return "league " + app.state.season.LeagueCode;
+}
+
+// Each built command runs from its one row of the menu table: the command
+// it names, then the StartScreen or the window left as it was.
+TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
+  struct Case {
+    int item;
+    std::string opened;
+    bool startScreenAfter;
+  };
+  const Case cases[] = {
+      {1, "dialog " + std::to_string(AboutDialogNo), false},
+      {12, "open Liga laden", true},
+      {13, "save Liga sichern", true},
+      {22, "Spielplan der 1. Bundesliga 19/20", true},
+      {32, "dialog 102", true},
+      {33, "Tabellen der 1. Bundesliga 19/20", true},
+      {60, "start pellow", false},
+      {99, "message Das Programm beenden?", true},
+      {106, "league RN", false},
+      {143, "league D3", false},
+  };
+  std::set<int> covered;
+  for (const Case& c : cases) {
+    covered.insert(c.item);
+    League app;
+    app.platform.buttonAnswers = {2};  // NEIN to the exit question
+    app.canvas.clearToWhite();
+    app.canvas.text(8, 400, "Ansicht");
+    std::string opened;
+    // A command with a loop of its own is seen while it runs and ends on the close that follows.
+    app.ui.script([&] { opened = Opened(app); });
+    app.shell.menuEvent(c.item);
+    if (opened.empty()) opened = Opened(app);
+    EXPECT_EQ(opened, c.opened) << c.item;
+    EXPECT_EQ(app.canvas.textAt(290, 65) == "Kelvaro V6.4", c.startScreenAfter) << c.item;
+    EXPECT_EQ(app.canvas.textAt(8, 400) == "Ansicht", !c.startScreenAfter) << c.item;
+    EXPECT_TRUE(app.state.Idle) << c.item;
+  }
+  for (int item : MenuItemNumbers(MainMenu()))
+    if (CommandBuilt(item) && LeagueCodeOfItem(item).empty()) EXPECT_EQ(covered.count(item), 1u) << item;
 }
 
 TEST(MenuCommands, UnsavedDataGuardOnTheLeagueSwitch) {
