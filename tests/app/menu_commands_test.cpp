@@ -14,6 +14,7 @@
 #include "league/files.h"
 #include "league/leagues.h"
 #include "support/test_app.h"
+#include "tables/views/table_range_dialog.h"
 #include "ui/dialog.h"
 #include "ui/menu_bar.h"
 
@@ -77,7 +78,7 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {12, "open Liga laden", true},
       {13, "save Liga sichern", true},
       {22, "Spielplan der 1. Bundesliga 19/20", true},
-      {32, "dialog 102", true},
+      {32, "dialog " + std::to_string(TableRangeDialogNo), true},
       {33, "Tabellen der 1. Bundesliga 19/20", true},
       {60, "start pellow", false},
       {99, "message Das Programm beenden?", true},
