@@ -5,24 +5,29 @@
 
 #include <QImage>
 
-#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
 
-constexpr int AboutForm = 101;  // dialog number of frm1
+constexpr int AboutDialogNo = 101;  // frm1
 
 // Control ids of frm1.
-namespace About {
-constexpr int cmd1 = 1;
-constexpr int img1 = 2;
-constexpr int img2 = 3;
-constexpr int lbl1 = 11;  // lbl1 ... lbl9 are 11 ... 19
-constexpr int lbl6 = 16;  // the e-mail link
-constexpr int lbl8 = 18;  // the web link
-}  // namespace About
+namespace AboutControl {
+constexpr int Close = 1;          // cmd1
+constexpr int LeftBall = 2;       // img1
+constexpr int RightBall = 3;      // img2
+constexpr int ProgramName = 11;   // lbl1
+constexpr int Version = 12;       // lbl2
+constexpr int Description = 13;   // lbl3
+constexpr int Description2 = 14;  // lbl4
+constexpr int MailCaption = 15;   // lbl5
+constexpr int MailLink = 16;      // lbl6
+constexpr int WebCaption = 17;    // lbl7
+constexpr int WebLink = 18;       // lbl8
+constexpr int Leagues = 19;       // lbl9
+}  // namespace AboutControl
 
-// Runs frm1 until it is closed (cmd1, the close box, ESC or the window's close).
-void ShowAbout(AppState& state, Ui& ui, const QImage& ball);
+// Runs frm1 until it is closed (its button, the close box, ESC or the window's close).
+void ShowAbout(Ui& ui, const QImage& ball);
 
 }  // namespace kelvaro

@@ -1,7 +1,6 @@
 #include "app/menu_commands.h"
 
 #include <QCoreApplication>
-#include <set>
 
 #include "app/about_box.h"
 #include "app/shell.h"
@@ -18,49 +17,6 @@
 namespace kelvaro {
 namespace {
 
-// The menu commands that run. Every other command item is present but greyed
-// until its command is built: then it gets its number here and its case in
-// Shell::menuEvent. The league items always run.
-const std::set<int> BuiltCommands = {
-    1,   // über Kelvaro...
-    12,  // Liga laden
-    13,  // Liga sichern
-    22,  // Spiele Spielplan
-    32,  // Tabelle aktuelle berechnen
-    33,  // Tabelle aktuelle anzeigen
-    60,  // Anleitung
-    99,  // Beenden
-};
-
-bool IsLeagueItem(int item) { return item >= 103 && item <= 200; }
-
-// clang-format off
-std::vector<std::string> MakeMainMenu() {
-  std::vector<std::string> m = {
-      "&Kelvaro V6.4", "103:&1.Bundesliga", "104:&2.Bundesliga", "105:&3.Liga",
-      ">&Regionalliga", "106:&NORD", "107:&WEST", "108:&S\xc3\x9c" "D", "",
-      ">&Amateurliga"};
-  for (int group = 1; group <= 5; ++group) {
-    m.push_back(std::string(">&") + static_cast<char>('A' + group - 1));
-    for (int n = 1; n <= 7; ++n) m.push_back(std::to_string(100 + 10 * group + n) + ":Gruppe &" + std::to_string(n));
-    m.push_back("");
-  }
-  const std::vector<std::string> rest = {
-      "",  // end of Amateurliga
-      "200:&Frauenbundesliga", "-", "99:&Beenden", "",
-      "&Ligadaten", "9:&Neu anlegen", "10:&Ver\xc3\xa4" "ndern", "-", "12:Liga &laden", "13:Liga &sichern", "",
-      "&R\xc3\xbc" "ckblick", "16:&Spieltag", "17:&Begegnung", "-", "19:&Jahresbilanz", "-", "20:&Gesamtplan", "",
-      "&Spiele", "22:&Spielplan", "-", "24:&Teambilanz", "25:&Paarbilanz", "26:&Formbilanz", "-", "28:&Diagramm", "",
-      "&Tabelle", ">aktuelle", "32:&berechnen", "33:&anzeigen", "", ">ewige", "35:b&erechnen", "36:a&nzeigen", "",
-      "-", "38:&Diagramm", "",
-      "T&ore", "41:&Torsch\xc3\xbc" "tzen", "-", "43:&Diagramm", "",
-      "&Hilfe", "60:&Anleitung", "-", "1:\xc3\xbc" "ber &Kelvaro...", "",
-      ""};
-  m.insert(m.end(), rest.begin(), rest.end());
-  return m;
-}
-// clang-format on
-
 // Texts of the league switch guard (DOS code page).
 const char* const UnsavedWarning = "Vorsicht,|neue Daten wurden|noch nicht gespeichert!";
 const char* const UnsavedButtons = "_Abbruch|_Trotzdem";
@@ -76,9 +32,6 @@ std::string NoSeasonFile(const std::string& leagueCode, const std::string& seaso
   return "Für " + Cp850ToUtf8(LeagueDisplayName(leagueCode)) + " " + shown + " gibt es keine Saisondatei " +
          SeasonFileName(leagueCode, seasonText) + ".";
 }
-const char* const ManualFailed =
-    "Die Anleitung konnte nicht ge\xc3\xb6"
-    "ffnet werden.";
 
 // League items 103 to 200: the season of the new league with the same
 // SeasonText. The loaded season keeps its own identity until a file was
@@ -128,11 +81,192 @@ void SaveLeague(AppState& state, Ui& ui) {
   if (!SaveSeason(state, ui)) state.SeasonFilePath = previous;
 }
 
+const char* const ManualFailed = "Die Anleitung konnte nicht geöffnet werden.";
+
 // Item 60: the manual viewer, a program of its own beside this one.
 void StartManual(Ui& ui) {
   const std::string viewer = QCoreApplication::applicationDirPath().toStdString() + "/pellow";
   if (!ui.platform().startProgram(viewer, {"KELVARO"}))
     ui.platform().messageBox(MessageIcon::Warning, ManualFailed, 1, "&OK");
+}
+
+// What a menu command works on.
+struct CommandContext {
+  AppState& state;
+  Ui& ui;
+  const StartScreen& startScreen;
+  int item;
+};
+using CommandFunction = void (*)(const CommandContext&);
+
+// What the window shows once a command has returned.
+enum class Afterwards {
+  StartScreen,  // the StartScreen replaces the command's view
+  KeepWindow,   // the window stays as the command left it
+};
+
+// One entry of the main menu, read top to bottom: a pop-up title, a
+// sub-menu, a command item, a separator, or the end of the pop-up or
+// sub-menu it stands in.
+struct MenuRow {
+  enum class Kind { Popup, SubMenu, Command, Separator, End };
+  Kind kind = Kind::End;
+  int item = 0;
+  std::string label;              // UTF-8, "&" before the access letter
+  CommandFunction run = nullptr;  // nullptr: not built yet, shown greyed
+  Afterwards afterwards = Afterwards::StartScreen;
+};
+
+MenuRow Popup(const std::string& title) { return {MenuRow::Kind::Popup, 0, title}; }
+MenuRow SubMenu(const std::string& title) { return {MenuRow::Kind::SubMenu, 0, title}; }
+MenuRow Separator() { return {MenuRow::Kind::Separator}; }
+MenuRow End() { return {MenuRow::Kind::End}; }
+MenuRow Command(int item, const std::string& label, CommandFunction run,
+                Afterwards afterwards = Afterwards::StartScreen) {
+  return {MenuRow::Kind::Command, item, label, run, afterwards};
+}
+MenuRow NotBuilt(int item, const std::string& label) { return Command(item, label, nullptr); }
+// A league item: its number from the league table, the league switch as its command.
+MenuRow LeagueItem(const std::string& code, const std::string& label) {
+  return Command(
+      LeagueItemOf(code), label,
+      [](const CommandContext& context) { SwitchLeague(context.state, context.ui, context.item); },
+      Afterwards::KeepWindow);
+}
+
+bool IsAmateurGroup(const std::string& code) {
+  return code.size() == 2 && code[0] >= 'A' && code[0] <= 'E' && code[1] >= '1' && code[1] <= '9';
+}
+
+// The Amateurliga's sub-menus "&A" to "&E" with their groups "Gruppe &1" …,
+// in the order of the league table.
+void AddAmateurGroups(std::vector<MenuRow>& rows) {
+  char letter = 0;
+  for (const League& league : Leagues()) {
+    if (!IsAmateurGroup(league.Code)) continue;
+    if (league.Code[0] != letter) {
+      if (letter) rows.push_back(End());
+      letter = league.Code[0];
+      rows.push_back(SubMenu(std::string("&") + letter));
+    }
+    rows.push_back(LeagueItem(league.Code, "Gruppe &" + league.Code.substr(1)));
+  }
+  if (letter) rows.push_back(End());
+}
+
+// The main menu: every item with its number, label and command, in the
+// order the menu bar shows them.
+std::vector<MenuRow> MakeMenuRows() {
+  const Afterwards keepWindow = Afterwards::KeepWindow;
+  std::vector<MenuRow> rows = {
+      Popup("&Kelvaro V6.4"),     LeagueItem("1", "&1.Bundesliga"), LeagueItem("2", "&2.Bundesliga"),
+      LeagueItem("3", "&3.Liga"), SubMenu("&Regionalliga"),         LeagueItem("RN", "&NORD"),
+      LeagueItem("RW", "&WEST"),  LeagueItem("RS", "&SÜD"),         End(),
+      SubMenu("&Amateurliga"),
+  };
+  AddAmateurGroups(rows);
+  const std::vector<MenuRow> rest = {
+      End(),
+      LeagueItem("F1", "&Frauenbundesliga"),
+      Separator(),
+      Command(99, "&Beenden", [](const CommandContext& context) { AskExit(context.state, context.ui); }),
+      End(),
+
+      Popup("&Ligadaten"),
+      NotBuilt(9, "&Neu anlegen"),
+      NotBuilt(10, "&Verändern"),
+      Separator(),
+      Command(12, "Liga &laden", [](const CommandContext& context) { LoadLeague(context.state, context.ui); }),
+      Command(13, "Liga &sichern", [](const CommandContext& context) { SaveLeague(context.state, context.ui); }),
+      End(),
+
+      Popup("&Rückblick"),
+      NotBuilt(16, "&Spieltag"),
+      NotBuilt(17, "&Begegnung"),
+      Separator(),
+      NotBuilt(19, "&Jahresbilanz"),
+      Separator(),
+      NotBuilt(20, "&Gesamtplan"),
+      End(),
+
+      Popup("&Spiele"),
+      Command(22, "&Spielplan", [](const CommandContext& context) { ShowMatchdayView(context.state, context.ui); }),
+      Separator(),
+      NotBuilt(24, "&Teambilanz"),
+      NotBuilt(25, "&Paarbilanz"),
+      NotBuilt(26, "&Formbilanz"),
+      Separator(),
+      NotBuilt(28, "&Diagramm"),
+      End(),
+
+      Popup("&Tabelle"),
+      SubMenu("aktuelle"),
+      Command(32, "&berechnen", [](const CommandContext& context) { ComputeTables(context.state, context.ui); }),
+      Command(33, "&anzeigen", [](const CommandContext& context) { OpenTableView(context.state, context.ui); }),
+      End(),
+      SubMenu("ewige"),
+      NotBuilt(35, "b&erechnen"),
+      NotBuilt(36, "a&nzeigen"),
+      End(),
+      Separator(),
+      NotBuilt(38, "&Diagramm"),
+      End(),
+
+      Popup("T&ore"),
+      NotBuilt(41, "&Torschützen"),
+      Separator(),
+      NotBuilt(43, "&Diagramm"),
+      End(),
+
+      Popup("&Hilfe"),
+      Command(
+          60, "&Anleitung", [](const CommandContext& context) { StartManual(context.ui); }, keepWindow),
+      Separator(),
+      Command(
+          1, "über &Kelvaro...",
+          [](const CommandContext& context) { ShowAbout(context.ui, context.startScreen.ball()); }, keepWindow),
+      End(),
+  };
+  rows.insert(rows.end(), rest.begin(), rest.end());
+  return rows;
+}
+
+const std::vector<MenuRow>& MenuRows() {
+  static const std::vector<MenuRow> rows = MakeMenuRows();
+  return rows;
+}
+
+// The menu definition list (ui/menu_bar.h) written from the rows; an empty
+// entry at the top level ends the menu bar.
+std::vector<std::string> MakeMainMenu() {
+  std::vector<std::string> definition;
+  for (const MenuRow& row : MenuRows()) {
+    switch (row.kind) {
+      case MenuRow::Kind::Popup:
+        definition.push_back(row.label);
+        break;
+      case MenuRow::Kind::SubMenu:
+        definition.push_back(">" + row.label);
+        break;
+      case MenuRow::Kind::Command:
+        definition.push_back(std::to_string(row.item) + ":" + row.label);
+        break;
+      case MenuRow::Kind::Separator:
+        definition.push_back("-");
+        break;
+      case MenuRow::Kind::End:
+        definition.push_back("");
+        break;
+    }
+  }
+  definition.push_back("");
+  return definition;
+}
+
+const MenuRow* FindCommand(int item) {
+  for (const MenuRow& row : MenuRows())
+    if (row.kind == MenuRow::Kind::Command && row.item == item) return &row;
+  return nullptr;
 }
 
 }  // namespace
@@ -142,12 +276,15 @@ const std::vector<std::string>& MainMenu() {
   return menu;
 }
 
-bool CommandBuilt(int item) { return IsLeagueItem(item) || BuiltCommands.count(item) != 0; }
+bool CommandBuilt(int item) {
+  const MenuRow* row = FindCommand(item);
+  return row && row->run;
+}
 
 void UpdateLeagueChecks(const AppState& state, Ui& ui) {
   const int checked = LeagueItemOf(state.season.LeagueCode);
   for (int item : MenuItemNumbers(MainMenu()))
-    if (IsLeagueItem(item)) ui.setMenuChecked(item, item == checked);
+    if (!LeagueCodeOfItem(item).empty()) ui.setMenuChecked(item, item == checked);
 }
 
 void InstallMainMenu(const AppState& state, Ui& ui) {
@@ -159,42 +296,13 @@ void InstallMainMenu(const AppState& state, Ui& ui) {
 void Shell::menuEvent(int item) {
   m_state.RowHeight = 14;
   m_state.Idle = false;
-  switch (item) {
-    case 1:
-      ShowAbout(m_state, m_ui, m_startScreen.ball());
-      break;
-    case 12:
-      LoadLeague(m_state, m_ui);
-      break;
-    case 13:
-      SaveLeague(m_state, m_ui);
-      break;
-    case 22:
-      ShowMatchdayView(m_state, m_ui);
-      break;
-    case 32:
-      ComputeTables(m_state, m_ui);
-      break;
-    case 33:
-      OpenTableView(m_state, m_ui);
-      break;
-    case 60:
-      StartManual(m_ui);
-      break;
-    case 99:
-      AskExit(m_state, m_ui);
-      break;
-    default:
-      if (IsLeagueItem(item)) SwitchLeague(m_state, m_ui, item);
-      break;
-  }
+  const MenuRow* row = FindCommand(item);
+  if (row && row->run) row->run({m_state, m_ui, m_startScreen, item});
   m_ui.waitMouseUp();
   m_ui.canvas().setOpaque(true);
   UpdateLeagueChecks(m_state, m_ui);
   m_ui.setBusy(false);
-  // The about box, the manual and the league switch leave the window as it
-  // was; every other command's view gives way to the StartScreen.
-  if (item == 1 || item == 60 || IsLeagueItem(item))
+  if (row && row->afterwards == Afterwards::KeepWindow)
     m_ui.waitMouseUp();
   else if (!m_state.Quit)
     drawStartScreen();

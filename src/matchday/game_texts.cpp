@@ -7,7 +7,7 @@ namespace kelvaro {
 namespace {
 
 // A side typed without the other shows as "x", not as its code 255.
-std::string goalsText(uint8_t v) { return v == NotPlayed ? std::string("x") : str(v); }
+std::string GoalsText(uint8_t goals) { return goals == NotPlayed ? std::string("x") : str(goals); }
 
 }  // namespace
 
@@ -15,14 +15,14 @@ std::string FullTimeText(uint8_t home, uint8_t away) {
   if (home == NotPlayed) return "x:x ";
   if (home == Awarded) return "X:0 ";
   if (away == Awarded) return "0:X ";
-  return left(str(home) + ":" + goalsText(away) + " ", 4);
+  return left(str(home) + ":" + GoalsText(away) + " ", 4);
 }
 
 std::string HalfTimeText(uint8_t home, uint8_t away) {
   if (home == NotPlayed) return "(x:x)";
   if (home == Awarded) return "(X:0)";
   if (away == Awarded) return "(0:X)";
-  return "(" + str(home) + ":" + goalsText(away) + ")";
+  return "(" + str(home) + ":" + GoalsText(away) + ")";
 }
 
 GameText GameTexts(const Season& s, int md, int slot) {

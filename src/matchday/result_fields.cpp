@@ -1,8 +1,5 @@
 #include "matchday/result_fields.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "league/season.h"
 #include "league/text_format.h"
 
@@ -14,36 +11,58 @@ std::string ResultFieldText(uint8_t code) {
   return str(code);
 }
 
-std::optional<long> ReadResultField(const std::string& text) {
-  if (text.empty() || text.find_first_of("xX") != std::string::npos) return std::nullopt;
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  // Digits with an optional decimal part; a long run of digits saturates
-  // rather than overflowing, so it still reads as "too many goals".
-  double value = 0;
-  bool digits = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min(value * 10 + (text[i] - '0'), 1e12);
-    digits = true;
+uint8_t ResultField::code() const { return kind == Kind::Goals ? goals : NotPlayed; }
+
+ResultField ReadResultField(const std::string& text) {
+  if (text.empty()) return {ResultField::Kind::Empty};
+  if (text == "X" || text == "x" || text == " X" || text == " x") return {ResultField::Kind::Mark};
+  int goals = 0;
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return {ResultField::Kind::Invalid};
+    goals = goals * 10 + (digit - '0');
+    // Stops before a long run of digits could overflow.
+    if (goals > MaxGoals) return {ResultField::Kind::Invalid};
   }
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) {
-      value += (text[i] - '0') * scale;
-      digits = true;
-    }
-  }
-  if (!digits) return 0;
-  // Halves round to the even neighbour.
-  const long rounded = static_cast<long>(std::nearbyint(value));
-  return negative ? -rounded : rounded;
+  return {ResultField::Kind::Goals, static_cast<uint8_t>(goals)};
 }
 
-bool GoalsInRange(const std::optional<long>& value) { return !value || (*value >= 0 && *value <= MaxGoals); }
+namespace {
 
-uint8_t ResultCode(const std::optional<long>& value) { return value ? static_cast<uint8_t>(*value) : NotPlayed; }
+// "X" marks a game awarded against 0 goals or a game not played; against
+// goals it would leave one side counted and the other not.
+bool MarkAllowed(const ResultField& other) { return other.kind != ResultField::Kind::Goals || other.goals == 0; }
+
+}  // namespace
+
+GameFieldCheck CheckGameFields(const GameFieldTexts& texts) {
+  std::array<ResultField, 4> fields;
+  for (int field = HomeHalf; field <= AwayFull; ++field) {
+    fields[field] = ReadResultField(texts[field]);
+    if (fields[field].kind == ResultField::Kind::Invalid)
+      return {GameFieldCheck::Problem::NotGoals, static_cast<GameField>(field)};
+  }
+  // The other side of the same result: home half against away half, home full against away full.
+  const GameField opponent[4] = {AwayHalf, HomeHalf, AwayFull, HomeFull};
+  for (int field = HomeHalf; field <= AwayFull; ++field)
+    if (fields[field].kind == ResultField::Kind::Mark && !MarkAllowed(fields[opponent[field]]))
+      return {GameFieldCheck::Problem::NotGoals, static_cast<GameField>(field)};
+  // The second half counts the goals of the end less those of half time.
+  for (GameField half : {HomeHalf, AwayHalf}) {
+    const ResultField& atHalf = fields[half];
+    const ResultField& atEnd = fields[half + 2];
+    if (atHalf.kind == ResultField::Kind::Goals && atEnd.kind == ResultField::Kind::Goals && atHalf.goals > atEnd.goals)
+      return {GameFieldCheck::Problem::HalfTimeAbove, half};
+  }
+  return {};
+}
+
+std::array<uint8_t, 4> GameCodes(const GameFieldTexts& texts) {
+  std::array<uint8_t, 4> codes;
+  for (int field = HomeHalf; field <= AwayFull; ++field) codes[field] = ReadResultField(texts[field]).code();
+  ApplyAwardedRules(codes[HomeHalf], codes[AwayHalf]);
+  ApplyAwardedRules(codes[HomeFull], codes[AwayFull]);
+  return codes;
+}
 
 void ApplyAwardedRules(uint8_t& home, uint8_t& away) {
   if (home == NotPlayed && away == 0) home = Awarded;

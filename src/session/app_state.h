@@ -17,7 +17,6 @@ struct AppState {
   std::string DataFolder;          // ProgramFolder + "DATEN/"
   std::string SeasonFilePath;      // path of the loaded season file
   std::string PrevSeasonFilePath;  // bare name kept by "Liga laden" and "Liga sichern"
-  std::string PrevLeagueCode;      // restored when a league switch finds no file
 
   // Flags.
   bool Idle = false;             // no menu command is running
@@ -26,33 +25,16 @@ struct AppState {
   bool Printer7Bit = true;       // German 7-bit substitution of the ASCII exports
   bool LeaveView = false;        // ends the running view's loop
   bool DialogCancelled = false;  // the last dialog was cancelled
-  bool DialogDone = false;       // ends the running dialog's loop
   bool Quit = false;             // the exit question was answered JA
-
-  // View flags: set while that view runs.
-  bool RetroViewOn = false;
-  bool ChartWaitOn = false;
-  bool MatchdayViewOn = false;
-  bool TeamBalanceOn = false;
-  bool TableViewOn = false;
-  bool AllTimeViewOn = false;
-  bool SetupMenuOn = false;
-  bool PairBalanceOn = false;
-  bool FormTableOn = false;
-  bool ScorerViewOn = false;
+  bool TableViewOn = false;      // the table view runs
 
   // Shared input state and view cursors.
-  std::string KeyStr;
   std::string PopupKeys;  // hot keys of the lines of the last pop-up menu
   int RowHeight = 14;
   int FirstShownMd = 0;
   int BlockRows = 12;  // lines per block of two matchdays in the matchday view
-  int LeftKind = 0;
+  int LeftKind = 0;    // the TableKind on the left of the table page shown
   bool TotalTableShown = false;
-  int ListTop = 1;
-  int AllTimePage = 0;
-  int GameCount = 0;
-  int SelectedGame = 0;
 };
 
 }  // namespace kelvaro

@@ -9,10 +9,7 @@
 namespace kelvaro {
 namespace {
 
-constexpr int Cancelled = 99;
-constexpr int PopupLeft = 96;
-constexpr int PopupRight = 97;
-constexpr int PopupOutside = 98;
+constexpr int NoResult = -1;  // the loop goes on
 
 std::vector<std::string> SplitLines(const std::string& text, size_t most) {
   std::vector<std::string> lines;
@@ -27,9 +24,9 @@ std::vector<std::string> SplitLines(const std::string& text, size_t most) {
 }
 
 // Hot keys are compared in upper case, in the DOS code page of the labels.
-uint8_t UpperDos(uint8_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
-  switch (c) {
+uint8_t UpperDos(uint8_t character) {
+  if (character >= 'a' && character <= 'z') return static_cast<uint8_t>(character - 'a' + 'A');
+  switch (character) {
     case 0x84:
       return 0x8E;  // ä
     case 0x94:
@@ -37,303 +34,420 @@ uint8_t UpperDos(uint8_t c) {
     case 0x81:
       return 0x9A;  // ü
     default:
-      return c;
+      return character;
   }
 }
 
 // The typed character (Windows-1252) as an upper-case DOS hot key.
-uint8_t TypedKey(int ansi) {
-  const uint8_t a = static_cast<uint8_t>(ansi);
-  return UpperDos(a == ',' ? a : AnsiToDosTable[a]);
+uint8_t TypedHotKey(int ansi) {
+  const uint8_t character = static_cast<uint8_t>(ansi);
+  return UpperDos(character == ',' ? character : AnsiToDosTable[character]);
 }
 
 uint8_t HotKeyOf(const std::string& label) { return UpperDos(static_cast<uint8_t>(SplitHotKey(label).hotKey())); }
 
-int Len(const std::string& s) { return static_cast<int>(s.size()); }
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
-// The box of an AlertBox, all values in canvas pixels.
+// The box of an AlertBox in canvas pixels, laid out from its texts.
 struct AlertLayout {
   std::vector<std::string> lines;
   std::vector<std::string> labels;
-  int B = 0;  // the longest button label, without its "_"
+  int longestLabel = 0;  // characters of the longest button label without its "_"
   int left = 0, top = 0, right = 0, bottom = 0;
 
+  AlertLayout(const std::string& buttons, const std::string& message, int y, int x, bool centred)
+      : lines(SplitLines(message, 10)), labels(SplitLines(buttons, 10)) {
+    int longestLine = 20;
+    for (const std::string& line : lines) longestLine = std::max(longestLine, Length(line));
+    for (const std::string& label : labels) longestLabel = std::max(longestLabel, Length(SplitHotKey(label).shown));
+    const int innerWidth = std::max(buttonCount() * (8 * longestLabel + 24) + 30, 8 * longestLine + 24);
+    const int boxHeight = 20 * static_cast<int>(lines.size()) + 64;
+    if (centred) {
+      // Half the window height, 217.5, rounds to 218; the width and height are even.
+      left = Canvas::Width / 2 - (innerWidth + 16) / 2;
+      top = (Canvas::Height + 1) / 2 - boxHeight / 2;
+      right = left + innerWidth + 40;
+    } else {
+      left = x;
+      top = y;
+      right = x + innerWidth + 16;
+    }
+    bottom = top + boxHeight;
+  }
+
   int buttonCount() const { return static_cast<int>(labels.size()); }
-  int faceWidth() const { return 8 * B + 20; }
+  int faceWidth() const { return 8 * longestLabel + 20; }
   int faceTop() const { return bottom - 39; }
-  int faceLeft(int i) const {
+  // Button `index` (0-based) is centred on its slot of the box's width.
+  int faceLeft(int index) const {
     const int slot = (right - left) / (buttonCount() + 1);
-    return left + slot * (i + 1) - (4 * B + 10);
+    return left + slot * (index + 1) - (4 * longestLabel + 10);
+  }
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  // The 1-based button whose face holds the point; 0 for none. The band
+  // that counts reaches one pixel below the faces.
+  int buttonAt(int x, int y) const {
+    if (y < faceTop() || y > faceTop() + 28) return 0;
+    for (int index = 0; index < buttonCount(); ++index)
+      if (x >= faceLeft(index) && x < faceLeft(index) + faceWidth()) return index + 1;
+    return 0;
+  }
+  // The 1-based button with this hot key; 0 for none.
+  int buttonOfHotKey(uint8_t key) const {
+    for (int index = 0; index < buttonCount(); ++index)
+      if (HotKeyOf(labels[static_cast<size_t>(index)]) == key) return index + 1;
+    return 0;
   }
 };
 
-AlertLayout LayOutAlert(const std::string& buttons, const std::string& message, int y, int x, bool centred) {
-  AlertLayout a;
-  a.lines = SplitLines(message, 10);
-  a.labels = SplitLines(buttons, 10);
-  int L = 20;
-  for (const std::string& line : a.lines) L = std::max(L, Len(line));
-  for (const std::string& label : a.labels) a.B = std::max(a.B, Len(SplitHotKey(label).shown));
-  const int n = static_cast<int>(a.lines.size());
-  const int m = a.buttonCount();
-  const int W = std::max(m * (8 * a.B + 24) + 30, 8 * L + 24);
-  const int H = 20 * n + 64;
-  if (centred) {
-    // Half the window height, 217.5, rounds to 218; W and H are even.
-    a.left = Canvas::Width / 2 - (W + 16) / 2;
-    a.top = (Canvas::Height + 1) / 2 - H / 2;
-    a.right = a.left + W + 40;
-  } else {
-    a.left = x;
-    a.top = y;
-    a.right = x + W + 16;
+class AlertBoxView {
+ public:
+  AlertBoxView(Ui& ui, const AlertLayout& box, int initial)
+      : m_ui(ui),
+        m_canvas(ui.canvas()),
+        m_box(box),
+        m_selected(initial >= 1 && initial <= box.buttonCount() ? initial : 0) {}
+
+  int run() {
+    m_ui.pause(200);
+    const QImage covered = m_canvas.saveArea(m_box.left, m_box.top, m_box.right, m_box.bottom);
+    draw();
+    while (m_result == NoResult) handle(m_ui.waitEvent());
+    m_canvas.restoreArea(m_box.left, m_box.top, covered);
+    m_ui.refresh();
+    return m_result;
   }
-  a.bottom = a.top + H;
-  return a;
-}
 
-void DrawButtons(Canvas& c, const AlertLayout& a, int selected) {
-  for (int i = 0; i < a.buttonCount(); ++i)
-    Button(c, selected == i + 1, a.faceLeft(i), a.faceTop(), a.B, a.labels[static_cast<size_t>(i)]);
-}
+ private:
+  void handle(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Close:
+        m_result = AlertResult::Cancelled;
+        break;
+      case InputEvent::Kind::Char:
+        typed(e.code);
+        break;
+      case InputEvent::Kind::KeyDown:
+        keyDown(e.code);
+        break;
+      case InputEvent::Kind::MouseDown:
+        mouseDown(e.code, e.x, e.y);
+        break;
+      default:
+        break;
+    }
+  }
 
-void DrawAlert(Canvas& c, const AlertLayout& a, int selected) {
-  Bevel(c, false, 3, a.left, a.top, a.right, a.bottom);
-  EtchedRect(c, a.left + 6, a.top + 7, a.right - 8, a.bottom - 9);
-  c.rect(a.left, a.top, a.right, a.bottom, Black);
-  EtchedRule(c, a.left + 7, a.bottom - 43, a.right - 9, a.bottom - 43);
-  const int centre = a.left + (a.right - a.left) / 2;
-  for (size_t i = 0; i < a.lines.size(); ++i)
-    EmbossedText(c, 8, Black, centre - 4 * Len(a.lines[i]), a.top + 19 + 20 * static_cast<int>(i), a.lines[i]);
-  DrawButtons(c, a, selected);
-}
+  void typed(int character) {
+    switch (character) {
+      case Typed::Escape:
+        m_result = AlertResult::Cancelled;
+        break;
+      case Typed::Enter:
+        if (m_selected) m_result = m_selected;
+        break;
+      default:
+        if (const int button = m_box.buttonOfHotKey(TypedHotKey(character))) {
+          choose(button);
+          m_result = button;
+        }
+        break;
+    }
+  }
+
+  // Left and Right move the selection round the buttons; from none, Left
+  // selects the last and Right the first.
+  void keyDown(int virtualKey) {
+    const int count = m_box.buttonCount();
+    if (count < 2) return;
+    switch (virtualKey) {
+      case Key::Left:
+        select(m_selected <= 1 ? count : m_selected - 1);
+        break;
+      case Key::Right:
+        select(m_selected >= count ? 1 : m_selected + 1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // A click outside the box cancels; inside it only a button counts.
+  void mouseDown(int mouseButton, int x, int y) {
+    if (mouseButton >= MouseButton::Right || !m_box.contains(x, y)) {
+      m_result = AlertResult::Cancelled;
+      return;
+    }
+    const int button = m_box.buttonAt(x, y);
+    if (!button) return;
+    choose(button);
+    m_ui.waitMouseUp();
+    m_result = button;
+  }
+
+  void select(int button) {
+    m_selected = button;
+    drawButtons();
+  }
+
+  // The chosen button shows pressed for a moment before the box closes.
+  void choose(int button) {
+    select(button);
+    m_ui.refresh();
+    m_ui.pause(60);
+  }
+
+  void draw() {
+    Canvas& c = m_canvas;
+    const AlertLayout& box = m_box;
+    Bevel(c, false, 3, box.left, box.top, box.right, box.bottom);
+    EtchedRect(c, box.left + 6, box.top + 7, box.right - 8, box.bottom - 9);
+    c.rect(box.left, box.top, box.right, box.bottom, Black);
+    EtchedRule(c, box.left + 7, box.bottom - 43, box.right - 9, box.bottom - 43);
+    const int centre = box.left + (box.right - box.left) / 2;
+    for (int line = 0; line < static_cast<int>(box.lines.size()); ++line) {
+      const std::string& text = box.lines[static_cast<size_t>(line)];
+      EmbossedText(c, 8, Black, centre - 4 * Length(text), box.top + 19 + 20 * line, text);
+    }
+    drawButtons();
+  }
+
+  void drawButtons() {
+    for (int index = 0; index < m_box.buttonCount(); ++index)
+      Button(m_canvas, m_selected == index + 1, m_box.faceLeft(index), m_box.faceTop(), m_box.longestLabel,
+             m_box.labels[static_cast<size_t>(index)]);
+  }
+
+  Ui& m_ui;
+  Canvas& m_canvas;
+  const AlertLayout& m_box;
+  int m_selected = 0;  // 1-based; 0 for none
+  int m_result = NoResult;
+};
+
+// The lines of a PopupMenu in canvas pixels.
+struct PopupLayout {
+  std::vector<std::string> lines;
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  PopupLayout(const std::string& text, int y, int x) : lines(SplitLines(text, 16)), left(x), top(y) {
+    int longestLine = 0;
+    for (const std::string& line : lines) longestLine = std::max(longestLine, Length(line));
+    right = x + 8 * longestLine + 13;
+    bottom = y + 19 * (lineCount() - 1) + 30;
+  }
+
+  int lineCount() const { return static_cast<int>(lines.size()); }
+  const std::string& line(int index) const { return lines[static_cast<size_t>(index)]; }
+  bool isTitle(int index) const { return !line(index).empty() && line(index)[0] == '-'; }
+  int bandTop(int index) const { return top + 5 + 19 * index; }
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  // The line under the pointer, one band of 19 pixels each from 5 pixels
+  // below the top; -1 outside the bands' area.
+  int lineAt(int x, int y) const {
+    if (x < left || x > right || y <= top + 4 || y >= bottom - 7) return -1;
+    return std::min(lineCount() - 1, (y - top - 5) / 19);
+  }
+  // Each line's upper-case hot key; a blank for titles.
+  std::string hotKeys() const {
+    std::string keys;
+    for (int index = 0; index < lineCount(); ++index)
+      keys += isTitle(index) ? ' ' : static_cast<char>(HotKeyOf(line(index)));
+    return keys;
+  }
+};
+
+class PopupMenuView {
+ public:
+  PopupMenuView(Ui& ui, const PopupLayout& menu, const std::string& hotKeys)
+      : m_ui(ui),
+        m_canvas(ui.canvas()),
+        m_menu(menu),
+        m_hotKeys(hotKeys),
+        m_highlight(menu.lineCount() > 1 && menu.isTitle(0) ? 1 : 0) {}
+
+  int run() {
+    const QImage covered = m_canvas.saveArea(m_menu.left, m_menu.top, m_menu.right, m_menu.bottom);
+    draw();
+    // The click that opened the menu must not choose in it.
+    m_ui.waitMouseUp();
+    m_ui.trackPointer(true);
+    while (m_result == NoResult) handle(m_ui.waitEvent());
+    m_ui.trackPointer(false);
+    m_canvas.restoreArea(m_menu.left, m_menu.top, covered);
+    m_ui.refresh();
+    return m_result;
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Close:
+        m_result = PopupResult::Cancelled;
+        break;
+      case InputEvent::Kind::MouseMove:
+        // The highlight follows the pointer over the lines.
+        moveTo(m_menu.lineAt(e.x, e.y));
+        break;
+      case InputEvent::Kind::MouseDown:
+        mouseDown(e.code, e.x, e.y);
+        break;
+      case InputEvent::Kind::KeyDown:
+        keyDown(e.code);
+        break;
+      case InputEvent::Kind::Char:
+        typed(e.code);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // A click inside chooses the line under the pointer, or on a title the
+  // line highlighted last.
+  void mouseDown(int mouseButton, int x, int y) {
+    if (mouseButton >= MouseButton::Right) {
+      m_result = PopupResult::Cancelled;
+      return;
+    }
+    if (m_menu.contains(x, y)) {
+      moveTo(m_menu.lineAt(x, y));
+      m_result = m_highlight;
+    } else {
+      m_result = PopupResult::Outside;
+    }
+    m_ui.waitMouseUp();
+  }
+
+  void keyDown(int virtualKey) {
+    if (virtualKey >= Key::Numpad0 && virtualKey <= Key::Numpad9) {
+      keypadDigit('0' + virtualKey - Key::Numpad0);
+      return;
+    }
+    switch (virtualKey) {
+      case Key::Down:
+        stepDown();
+        break;
+      case Key::Up:
+        stepUp();
+        break;
+      case Key::Right:
+        m_result = PopupResult::Right;
+        break;
+      case Key::Left:
+        m_result = PopupResult::Left;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void typed(int character) {
+    switch (character) {
+      case Typed::Escape:
+        m_result = PopupResult::Cancelled;
+        break;
+      case Typed::Enter:
+        takeHighlighted();
+        break;
+      default:
+        chooseByHotKey(TypedHotKey(character));
+        break;
+    }
+  }
+
+  void keypadDigit(int digit) {
+    // The same key press also typed the digit; it is used up here.
+    m_ui.discardPending(InputEvent::Kind::Char, digit);
+    chooseByHotKey(static_cast<uint8_t>(digit));
+  }
+
+  // One line down, over a title one more, never below the last line.
+  void stepDown() {
+    int next = m_highlight + 1;
+    if (next < m_menu.lineCount() && m_menu.isTitle(next)) ++next;
+    if (next < m_menu.lineCount()) moveTo(next);
+  }
+
+  // One line up, over a title one more; a title in line 0 keeps line 1.
+  void stepUp() {
+    int previous = m_highlight - 1;
+    if (previous >= 0 && m_menu.isTitle(previous)) --previous;
+    if (previous >= 0) moveTo(previous);
+  }
+
+  void takeHighlighted() {
+    if (m_menu.isTitle(m_highlight)) return;
+    m_ui.pause(200);
+    m_result = m_highlight;
+  }
+
+  void chooseByHotKey(uint8_t key) {
+    if (key == ' ') return;
+    for (int line = 0; line < m_menu.lineCount(); ++line) {
+      if (m_menu.isTitle(line) || static_cast<uint8_t>(m_hotKeys[static_cast<size_t>(line)]) != key) continue;
+      moveTo(line);
+      m_ui.refresh();
+      m_ui.pause(200);
+      m_result = line;
+      return;
+    }
+  }
+
+  // Titles cannot be highlighted; the highlight then stays where it is.
+  void moveTo(int line) {
+    if (line == m_highlight || line < 0 || line >= m_menu.lineCount() || m_menu.isTitle(line)) return;
+    drawLine(m_highlight, false);
+    m_highlight = line;
+    drawLine(m_highlight, true);
+  }
+
+  void draw() {
+    Bevel(m_canvas, false, 2, m_menu.left, m_menu.top, m_menu.right, m_menu.bottom);
+    for (int line = 0; line < m_menu.lineCount(); ++line) drawLine(line, line == m_highlight);
+  }
+
+  // A title stands centred on an etched rule (two pixels higher in line 0);
+  // any other line is its label over the highlight bar.
+  void drawLine(int line, bool highlighted) {
+    Canvas& c = m_canvas;
+    const PopupLayout& menu = m_menu;
+    if (!menu.isTitle(line)) {
+      HighlightBar(c, highlighted, menu.left + 3, menu.bandTop(line), menu.right - 4);
+      HotKeyLabel(c, menu.left + 7, menu.top + 9 + 19 * line, menu.line(line));
+      return;
+    }
+    const int ruleY = menu.top + 14 + 19 * line - (line == 0 ? 2 : 0);
+    EtchedRule(c, menu.left + 3, ruleY, menu.right - 4, ruleY);
+    const std::string title = menu.line(line).substr(1);
+    if (title.empty()) return;
+    c.selectFont(8);
+    c.setOpaque(true);
+    c.setBackground(Silver);
+    c.setTextColour(Black);
+    c.text(menu.left + (menu.right - menu.left) / 2 - 4 * Length(title), ruleY - 6, title);
+    c.setBackground(White);
+  }
+
+  Ui& m_ui;
+  Canvas& m_canvas;
+  const PopupLayout& m_menu;
+  const std::string& m_hotKeys;
+  int m_highlight = 0;
+  int m_result = NoResult;
+};
 
 }  // namespace
 
 int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x, bool centred) {
-  Canvas& c = ui.canvas();
-  const AlertLayout a = LayOutAlert(buttons, message, y, x, centred);
-  const int m = a.buttonCount();
-  int selected = (initial >= 1 && initial <= m) ? initial : 0;
-
-  ui.pause(200);
-  const QImage saved = c.saveArea(a.left, a.top, a.right, a.bottom);
-  DrawAlert(c, a, selected);
-
-  auto choose = [&](int button) {
-    selected = button;
-    DrawButtons(c, a, selected);
-    ui.refresh();
-    ui.pause(60);
-    return button;
-  };
-
-  int result = 0;
-  while (result == 0) {
-    const InputEvent e = ui.waitEvent();
-    switch (e.kind) {
-      case InputEvent::Kind::Close:
-        result = Cancelled;
-        break;
-      case InputEvent::Kind::Char: {
-        if (e.code == 27) {
-          result = Cancelled;
-          break;
-        }
-        if (e.code == 13) {
-          if (selected) result = selected;
-          break;
-        }
-        const uint8_t key = TypedKey(e.code);
-        for (int i = 0; i < m && !result; ++i)
-          if (HotKeyOf(a.labels[static_cast<size_t>(i)]) == key) result = choose(i + 1);
-        break;
-      }
-      case InputEvent::Kind::KeyDown:
-        if (m > 1 && e.code == Key::Left) {
-          selected = selected <= 1 ? m : selected - 1;
-          DrawButtons(c, a, selected);
-        } else if (m > 1 && e.code == Key::Right) {
-          selected = selected >= m ? 1 : selected + 1;
-          DrawButtons(c, a, selected);
-        }
-        break;
-      case InputEvent::Kind::MouseDown: {
-        if (e.code >= 2) {
-          result = Cancelled;
-          break;
-        }
-        const bool inBox = e.x >= a.left && e.x <= a.right && e.y >= a.top && e.y <= a.bottom;
-        if (!inBox) {
-          result = Cancelled;
-          break;
-        }
-        if (e.y < a.faceTop() || e.y > a.faceTop() + 28) break;
-        for (int i = 0; i < m; ++i) {
-          const int fx = a.faceLeft(i);
-          if (e.x >= fx && e.x < fx + a.faceWidth()) {
-            choose(i + 1);
-            ui.waitMouseUp();
-            result = i + 1;
-            break;
-          }
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  c.restoreArea(a.left, a.top, saved);
-  ui.refresh();
-  return result;
+  const AlertLayout box(buttons, message, y, x, centred);
+  return AlertBoxView(ui, box, initial).run();
 }
-
-namespace {
-
-struct PopupLayout {
-  std::vector<std::string> lines;
-  int x = 0, y = 0, right = 0, bottom = 0;
-
-  int count() const { return static_cast<int>(lines.size()); }
-  bool isTitle(int i) const {
-    return !lines[static_cast<size_t>(i)].empty() && lines[static_cast<size_t>(i)][0] == '-';
-  }
-  int bandTop(int i) const { return y + 5 + 19 * i; }
-  bool contains(int px, int py) const { return px >= x && px <= right && py >= y && py <= bottom; }
-};
-
-void DrawPopupLine(Canvas& c, const PopupLayout& p, int i, bool highlighted) {
-  const std::string& line = p.lines[static_cast<size_t>(i)];
-  if (p.isTitle(i)) {
-    const int ry = p.y + 14 + 19 * i - (i == 0 ? 2 : 0);
-    EtchedRule(c, p.x + 3, ry, p.right - 4, ry);
-    const std::string title = line.substr(1);
-    if (!title.empty()) {
-      c.selectFont(8);
-      c.setOpaque(true);
-      c.setBackground(Silver);
-      c.setTextColour(Black);
-      c.text(p.x + (p.right - p.x) / 2 - 4 * Len(title), ry - 6, title);
-      c.setBackground(White);
-    }
-    return;
-  }
-  HighlightBar(c, highlighted, p.x + 3, p.bandTop(i), p.right - 4);
-  HotKeyLabel(c, p.x + 7, p.y + 9 + 19 * i, line);
-}
-
-}  // namespace
 
 int PopupMenu(Ui& ui, const std::string& text, int y, int x, std::string& popupKeys) {
-  Canvas& c = ui.canvas();
-  PopupLayout p;
-  p.lines = SplitLines(text, 16);
-  p.x = x;
-  p.y = y;
-  int M = 0;
-  for (const std::string& line : p.lines) M = std::max(M, Len(line));
-  p.right = x + 8 * M + 13;
-  p.bottom = y + 19 * (p.count() - 1) + 30;
-
-  popupKeys.clear();
-  for (int i = 0; i < p.count(); ++i)
-    popupKeys += p.isTitle(i) ? ' ' : static_cast<char>(HotKeyOf(p.lines[static_cast<size_t>(i)]));
-
-  const QImage saved = c.saveArea(p.x, p.y, p.right, p.bottom);
-  Bevel(c, false, 2, p.x, p.y, p.right, p.bottom);
-  int highlight = (p.count() > 1 && p.isTitle(0)) ? 1 : 0;
-  for (int i = 0; i < p.count(); ++i) DrawPopupLine(c, p, i, i == highlight);
-
-  auto moveTo = [&](int line) {
-    if (line == highlight || line < 0 || line >= p.count() || p.isTitle(line)) return;
-    DrawPopupLine(c, p, highlight, false);
-    highlight = line;
-    DrawPopupLine(c, p, highlight, true);
-  };
-  // The highlight follows the pointer over the lines; titles keep it where it is.
-  auto follow = [&](int px, int py) {
-    if (px < p.x || px > p.right || py <= p.y + 4 || py >= p.bottom - 7) return;
-    moveTo(std::min(p.count() - 1, (py - p.y - 5) / 19));
-  };
-  auto chooseByKey = [&](uint8_t key) {
-    if (key == ' ') return -1;
-    for (int i = 0; i < p.count(); ++i) {
-      if (!p.isTitle(i) && static_cast<uint8_t>(popupKeys[static_cast<size_t>(i)]) == key) {
-        moveTo(i);
-        ui.refresh();
-        ui.pause(200);
-        return i;
-      }
-    }
-    return -1;
-  };
-
-  // The click that opened the menu must not choose in it.
-  ui.waitMouseUp();
-  ui.trackPointer(true);
-  int result = -1;
-  while (result < 0) {
-    const InputEvent e = ui.waitEvent();
-    switch (e.kind) {
-      case InputEvent::Kind::Close:
-        result = Cancelled;
-        break;
-      case InputEvent::Kind::MouseMove:
-        follow(e.x, e.y);
-        break;
-      case InputEvent::Kind::MouseDown:
-        if (e.code >= 2) {
-          result = Cancelled;
-        } else if (p.contains(e.x, e.y)) {
-          follow(e.x, e.y);
-          result = highlight;
-          ui.waitMouseUp();
-        } else {
-          result = PopupOutside;
-          ui.waitMouseUp();
-        }
-        break;
-      case InputEvent::Kind::KeyDown:
-        if (e.code >= Key::Numpad0 && e.code <= Key::Numpad9) {
-          const int digit = '0' + e.code - Key::Numpad0;
-          // The same key press also typed the digit; it is used up here.
-          ui.discardPending(InputEvent::Kind::Char, digit);
-          result = chooseByKey(static_cast<uint8_t>(digit));
-        } else if (e.code == Key::Down) {
-          int next = highlight + 1;
-          if (next < p.count() && p.isTitle(next)) ++next;
-          if (next < p.count()) moveTo(next);
-        } else if (e.code == Key::Up) {
-          int prev = highlight - 1;
-          if (prev >= 0 && p.isTitle(prev)) --prev;
-          if (prev >= 0) moveTo(prev);
-        } else if (e.code == Key::Right) {
-          result = PopupRight;
-        } else if (e.code == Key::Left) {
-          result = PopupLeft;
-        }
-        break;
-      case InputEvent::Kind::Char:
-        if (e.code == 27) {
-          result = Cancelled;
-        } else if (e.code == 13) {
-          if (!p.isTitle(highlight)) {
-            ui.pause(200);
-            result = highlight;
-          }
-        } else {
-          result = chooseByKey(TypedKey(e.code));
-        }
-        break;
-      default:
-        break;
-    }
-  }
-  ui.trackPointer(false);
-  c.restoreArea(p.x, p.y, saved);
-  ui.refresh();
-  return result;
+  const PopupLayout menu(text, y, x);
+  popupKeys = menu.hotKeys();
+  return PopupMenuView(ui, menu, popupKeys).run();
 }
 
 int StandardAlert(Ui& ui, MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {

@@ -11,16 +11,28 @@
 
 namespace kelvaro {
 
+// What AlertBox returns besides the number of the chosen button.
+namespace AlertResult {
+constexpr int Cancelled = 99;  // ESC, the right mouse button, a click outside the box
+}  // namespace AlertResult
+
+// What PopupMenu returns besides the number of the chosen line.
+namespace PopupResult {
+constexpr int Left = 96;       // the Left key
+constexpr int Right = 97;      // the Right key
+constexpr int Outside = 98;    // a click outside the menu
+constexpr int Cancelled = 99;  // ESC or the right mouse button
+}  // namespace PopupResult
+
 // Buttons such as "_JA|_NEIN" (at most 10), `initial` the 1-based button
 // that starts selected (0 or beyond the last: none), a message of at most 10
 // lines. Centred in the window when `centred`, else at (x, y). Returns the
-// chosen button 1..n, or 99 for cancel (ESC, right button, click outside).
+// chosen button 1..n, or AlertResult::Cancelled.
 int AlertBox(Ui& ui, const std::string& buttons, int initial, const std::string& message, int y, int x, bool centred);
 
 // A pop-up command menu at (x, y); lines starting with "-" are titles.
-// Returns the chosen line (0-based, titles count), 96 for Left, 97 for
-// Right, 98 for a click outside, 99 for cancel. `popupKeys` receives the
-// upper-case hot key of each line (a blank for titles).
+// Returns the chosen line (0-based, titles count) or one of PopupResult.
+// `popupKeys` receives the upper-case hot key of each line (a blank for titles).
 int PopupMenu(Ui& ui, const std::string& text, int y, int x, std::string& popupKeys);
 
 // The platform's message box; text and buttons in UTF-8 with "&" before the

@@ -3,16 +3,16 @@
 namespace kelvaro {
 
 HotKeyText SplitHotKey(const std::string& label) {
-  HotKeyText t;
+  HotKeyText split;
   const size_t mark = label.find('_');
   if (mark == std::string::npos || mark + 1 >= label.size()) {
-    t.shown = mark == std::string::npos ? label : label.substr(0, mark);
-    t.hotIndex = 0;
-    return t;
+    split.shown = mark == std::string::npos ? label : label.substr(0, mark);
+    split.hotIndex = 0;
+    return split;
   }
-  t.shown = label.substr(0, mark) + label.substr(mark + 1);
-  t.hotIndex = mark;
-  return t;
+  split.shown = label.substr(0, mark) + label.substr(mark + 1);
+  split.hotIndex = mark;
+  return split;
 }
 
 void Bevel(Canvas& c, bool pressed, int width, int x1, int y1, int x2, int y2) {
@@ -51,21 +51,21 @@ void EmbossedText(Canvas& c, int font, int colour, int x, int y, const std::stri
 }
 
 void HotKeyLabel(Canvas& c, int x, int y, const std::string& label) {
-  const HotKeyText t = SplitHotKey(label);
+  const HotKeyText split = SplitHotKey(label);
   c.selectFont(8);
   c.setOpaque(true);
   c.setBackground(Silver);
   c.setTextColour(Black);
-  c.text(x, y, t.shown);
-  if (!t.shown.empty() && label.find('_') != std::string::npos) {
-    const char key = t.hotKey();
-    const int shift = (t.hotIndex == 0 || key == 'O' || key == 'J') ? 1 : 0;
-    const int kx = x + 8 * static_cast<int>(t.hotIndex);
+  c.text(x, y, split.shown);
+  if (!split.shown.empty() && label.find('_') != std::string::npos) {
+    const char key = split.hotKey();
+    const int shift = (split.hotIndex == 0 || key == 'O' || key == 'J') ? 1 : 0;
+    const int keyX = x + 8 * static_cast<int>(split.hotIndex);
     // The black letter gives way to the red one.
-    c.fillRect(kx, y, kx + 7, y + 11, Silver);
+    c.fillRect(keyX, y, keyX + 7, y + 11, Silver);
     c.setOpaque(false);
     c.setTextColour(DarkRed);
-    c.text(kx - shift, y, std::string(1, key));
+    c.text(keyX - shift, y, std::string(1, key));
     c.setOpaque(true);
   }
   c.setTextColour(Black);
@@ -73,17 +73,17 @@ void HotKeyLabel(Canvas& c, int x, int y, const std::string& label) {
 }
 
 void Button(Canvas& c, bool pressed, int x, int y, int longestLabel, const std::string& label) {
-  const int w = 8 * longestLabel + 20;
-  const int h = 27;
+  const int faceWidth = 8 * longestLabel + 20;
+  const int faceHeight = 27;
   // The 2-pixel frame, then the face.
-  c.rect(x - 2, y - 2, x + w + 1, y + h + 1, DarkGrey);
-  c.rect(x - 1, y - 1, x + w, y + h, Black);
-  Bevel(c, pressed, 1, x, y, x + w - 1, y + h - 1);
-  const HotKeyText t = SplitHotKey(label);
+  c.rect(x - 2, y - 2, x + faceWidth + 1, y + faceHeight + 1, DarkGrey);
+  c.rect(x - 1, y - 1, x + faceWidth, y + faceHeight, Black);
+  Bevel(c, pressed, 1, x, y, x + faceWidth - 1, y + faceHeight - 1);
+  const int shown = static_cast<int>(SplitHotKey(label).shown.size());
   const int shift = pressed ? 1 : 0;
-  const int tx = x + w / 2 - 4 * static_cast<int>(t.shown.size()) + shift;
-  const int ty = y + (h - 12) / 2 + shift;
-  HotKeyLabel(c, tx, ty, label);
+  const int labelX = x + faceWidth / 2 - 4 * shown + shift;
+  const int labelY = y + (faceHeight - 12) / 2 + shift;
+  HotKeyLabel(c, labelX, labelY, label);
 }
 
 void HighlightBar(Canvas& c, bool on, int x1, int y, int x2) {

@@ -36,13 +36,13 @@ constexpr FontSpec Fonts[] = {
     {24, "DejaVu Sans Mono", 44, 60, 47, 0, QFont::ExtraBold},
 };
 
-const FontSpec& spec(int code) {
+const FontSpec& SpecOf(int code) {
   for (const FontSpec& f : Fonts)
     if (f.code == code) return f;
   return Fonts[0];
 }
 
-QFont makeFont(const FontSpec& f) {
+QFont MakeFont(const FontSpec& f) {
   QFont font(f.family);
   font.setPixelSize(f.pixelSize);
   font.setWeight(f.weight);
@@ -73,8 +73,8 @@ Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32) { m_image.fill(C
 QColor Canvas::colour(int index) { return QColor(ColourTable[static_cast<size_t>(index) & 15]); }
 
 const QFont& Canvas::qfont(int code) const {
-  static const std::array<QFont, 4> fonts = {makeFont(Fonts[0]), makeFont(Fonts[1]), makeFont(Fonts[2]),
-                                             makeFont(Fonts[3])};
+  static const std::array<QFont, 4> fonts = {MakeFont(Fonts[0]), MakeFont(Fonts[1]), MakeFont(Fonts[2]),
+                                             MakeFont(Fonts[3])};
   for (size_t i = 0; i < 4; ++i)
     if (Fonts[i].code == code) return fonts[i];
   return fonts[0];
@@ -86,7 +86,7 @@ void Canvas::selectFont(int code) {
 }
 
 int Canvas::textWidth(const std::string& dos) const {
-  const FontSpec& f = spec(m_font);
+  const FontSpec& f = SpecOf(m_font);
   if (f.advance) return f.advance * static_cast<int>(dos.size());
   return static_cast<int>(QFontMetricsF(qfont(m_font)).horizontalAdvance(toQString(dos)) + 0.5);
 }
@@ -95,7 +95,7 @@ void Canvas::text(int x, int y, const std::string& dos) {
   m_texts.push_back({x, y, m_font, m_textColour, dos});
   m_textNumbers.push_back(m_drawnTexts++);
   if (dos.empty()) return;
-  const FontSpec& f = spec(m_font);
+  const FontSpec& f = SpecOf(m_font);
   QPainter p(&m_image);
   const int width = textWidth(dos);
   if (m_opaque) p.fillRect(x, y, width, f.cellHeight, colour(m_background));

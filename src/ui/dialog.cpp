@@ -19,8 +19,8 @@
 namespace kelvaro {
 namespace {
 
-QString fromAnsi(const std::string& ansi) { return QString::fromStdString(Cp1252ToUtf8(ansi)); }
-std::string toAnsi(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+QString FromAnsi(const std::string& ansi) { return QString::fromStdString(Cp1252ToUtf8(ansi)); }
+std::string ToAnsi(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 // Captions use "&" for the access letter, as the Qt buttons do.
 class DialogWindow : public QDialog {
@@ -40,7 +40,7 @@ class DialogWindow : public QDialog {
     // Enter presses the button that has the keyboard focus (OK when a form
     // opens with the focus on it), as on the desktop; elsewhere it does nothing.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
       return;
     }
     QDialog::keyPressEvent(e);
@@ -56,7 +56,7 @@ class DialogWindow : public QDialog {
 Dialog::Dialog(Ui& ui, int number, const std::string& titleAnsi, int x, int y, int width, int height)
     : m_ui(ui), m_number(number) {
   m_dialog = new DialogWindow(ui, number, ui.window());
-  m_dialog->setWindowTitle(fromAnsi(titleAnsi));
+  m_dialog->setWindowTitle(FromAnsi(titleAnsi));
   m_dialog->setWindowModality(Qt::ApplicationModal);
   m_dialog->setFixedSize(width, height);
   if (QWidget* main = ui.window()) {
@@ -84,60 +84,60 @@ void Dialog::add(int id, QWidget* w, int x, int y, int width, int height) {
 }
 
 void Dialog::label(int id, int x, int y, int w, int h, const std::string& textAnsi) {
-  auto* l = new QLabel(fromAnsi(textAnsi), m_dialog);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  add(id, l, x, y, w, h);
+  auto* label = new QLabel(FromAnsi(textAnsi), m_dialog);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  add(id, label, x, y, w, h);
 }
 
 void Dialog::edit(int id, int x, int y, int w, int h, const std::string& textAnsi, bool rightAligned) {
-  auto* e = new QLineEdit(fromAnsi(textAnsi), m_dialog);
-  if (rightAligned) e->setAlignment(Qt::AlignRight);
-  e->setFrame(true);
-  add(id, e, x, y, w, h);
+  auto* field = new QLineEdit(FromAnsi(textAnsi), m_dialog);
+  if (rightAligned) field->setAlignment(Qt::AlignRight);
+  field->setFrame(true);
+  add(id, field, x, y, w, h);
 }
 
 void Dialog::button(int id, int x, int y, int w, int h, const std::string& captionAnsi) {
-  auto* b = new QPushButton(fromAnsi(captionAnsi), m_dialog);
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
-  add(id, b, x, y, w, h);
+  auto* button = new QPushButton(FromAnsi(captionAnsi), m_dialog);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
+  add(id, button, x, y, w, h);
 }
 
 void Dialog::checkBox(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool on) {
-  auto* c = new QCheckBox(fromAnsi(captionAnsi), m_dialog);
-  c->setChecked(on);
-  QObject::connect(c, &QCheckBox::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
-  add(id, c, x, y, w, h);
+  auto* box = new QCheckBox(FromAnsi(captionAnsi), m_dialog);
+  box->setChecked(on);
+  QObject::connect(box, &QCheckBox::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
+  add(id, box, x, y, w, h);
 }
 
 void Dialog::option(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool on, int group) {
-  auto* r = new QRadioButton(fromAnsi(captionAnsi), m_dialog);
-  r->setAutoExclusive(false);
-  r->setChecked(on);
-  r->setProperty("optionGroup", group);
-  QObject::connect(r, &QRadioButton::clicked, [this, id, group] {
+  auto* option = new QRadioButton(FromAnsi(captionAnsi), m_dialog);
+  option->setAutoExclusive(false);
+  option->setChecked(on);
+  option->setProperty("optionGroup", group);
+  QObject::connect(option, &QRadioButton::clicked, [this, id, group] {
     // Option buttons of one group exclude each other.
-    for (auto& [otherId, w] : m_controls) {
-      auto* other = qobject_cast<QRadioButton*>(w);
+    for (auto& [otherId, control] : m_controls) {
+      auto* other = qobject_cast<QRadioButton*>(control);
       if (other && otherId != id && other->property("optionGroup").toInt() == group) other->setChecked(false);
     }
     static_cast<QRadioButton*>(m_controls[id])->setChecked(true);
     m_ui.post(InputEvent::command(m_number, id));
   });
-  add(id, r, x, y, w, h);
+  add(id, option, x, y, w, h);
 }
 
 void Dialog::bar(int id, int x, int y, int w, int h) {
-  auto* f = new QFrame(m_dialog);
-  f->setFrameShape(QFrame::VLine);
-  f->setFrameShadow(QFrame::Sunken);
-  add(id, f, x, y, w, h);
+  auto* line = new QFrame(m_dialog);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  add(id, line, x, y, w, h);
 }
 
 void Dialog::frame(int id, int x, int y, int w, int h, const std::string& captionAnsi) {
-  auto* g = new QGroupBox(fromAnsi(captionAnsi), m_dialog);
-  add(id, g, x, y, w, h);
-  g->lower();
+  auto* group = new QGroupBox(FromAnsi(captionAnsi), m_dialog);
+  add(id, group, x, y, w, h);
+  group->lower();
 }
 
 QWidget* Dialog::control(int id) const {
@@ -146,61 +146,64 @@ QWidget* Dialog::control(int id) const {
 }
 
 std::string Dialog::text(int id) const {
-  QWidget* w = control(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return toAnsi(e->text());
-  if (auto* l = qobject_cast<QLabel*>(w)) return toAnsi(l->text());
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return toAnsi(b->text());
+  QWidget* widget = control(id);
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return ToAnsi(field->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return ToAnsi(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToAnsi(button->text());
   return std::string();
 }
 
 void Dialog::setText(int id, const std::string& textAnsi) {
-  QWidget* w = control(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(fromAnsi(textAnsi));
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(fromAnsi(textAnsi));
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(fromAnsi(textAnsi));
+  QWidget* widget = control(id);
+  if (auto* field = qobject_cast<QLineEdit*>(widget))
+    field->setText(FromAnsi(textAnsi));
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(FromAnsi(textAnsi));
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    button->setText(FromAnsi(textAnsi));
 }
 
 bool Dialog::checked(int id) const {
-  auto* b = qobject_cast<QAbstractButton*>(control(id));
-  return b && b->isChecked();
+  auto* button = qobject_cast<QAbstractButton*>(control(id));
+  return button && button->isChecked();
 }
 
 void Dialog::setChecked(int id, bool on) {
-  if (auto* b = qobject_cast<QAbstractButton*>(control(id))) b->setChecked(on);
+  if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->setChecked(on);
 }
 
 void Dialog::setEnabled(int id, bool on) {
-  if (QWidget* w = control(id)) w->setEnabled(on);
+  if (QWidget* widget = control(id)) widget->setEnabled(on);
 }
 
 void Dialog::focus(int id) {
-  if (QWidget* w = control(id)) {
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  if (QWidget* widget = control(id)) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) field->selectAll();
   }
 }
 
 int Dialog::focused() const {
-  QWidget* f = m_dialog->focusWidget();
-  for (auto& [id, w] : m_controls)
-    if (w == f) return id;
+  QWidget* focus = m_dialog->focusWidget();
+  for (auto& [id, widget] : m_controls)
+    if (widget == focus) return id;
   return 0;
 }
 
 void Dialog::focusNext() {
-  QWidget* f = m_dialog->focusWidget();
-  QWidget* next = f ? f->nextInFocusChain() : nullptr;
+  QWidget* focus = m_dialog->focusWidget();
+  QWidget* next = focus ? focus->nextInFocusChain() : nullptr;
   // Step over widgets that take no focus, as the Tab key does.
   for (int guard = 0; next && guard < 1000 && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled()); ++guard)
     next = next->nextInFocusChain();
   if (next) {
     next->setFocus(Qt::TabFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(next)) e->selectAll();
+    if (auto* field = qobject_cast<QLineEdit*>(next)) field->selectAll();
   }
 }
 
 void Dialog::click(int id) {
-  if (auto* b = qobject_cast<QAbstractButton*>(control(id))) b->click();
+  if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->click();
 }
 
 void Dialog::show() {

@@ -24,6 +24,19 @@ constexpr int Numpad9 = 0x69;
 constexpr int F1 = 0x70;
 }  // namespace Key
 
+// Typed characters the loops act on, as Char events carry them.
+namespace Typed {
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+}  // namespace Typed
+
+// The mouse buttons of MouseDown and MouseUp events.
+namespace MouseButton {
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 3;
+}  // namespace MouseButton
+
 struct InputEvent {
   enum class Kind {
     Char,           // a typed character: code = Windows-1252 byte (ESC 27, Enter 13)

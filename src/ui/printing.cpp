@@ -76,11 +76,12 @@ bool Printer::endDocument() {
 bool PrintConfirm(Ui& ui, const std::string& questionDos) {
   Canvas& c = ui.canvas();
   c.selectFont(8);
+  constexpr int Ja = 1;  // the first button
   const int answer = AlertBox(ui, "_JA|_NEIN", 3, questionDos + "?", 0, 0, true);
   c.setTextColour(Black);
   c.setBackground(White);
   c.setOpaque(true);
-  return answer == 1;
+  return answer == Ja;
 }
 
 void ScreenPrintCommand(Ui& ui) {

@@ -133,9 +133,7 @@ bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) 
   if (!p.begin(&printer)) {
     error = printer.outputFormat() == QPrinter::PdfFormat
                 ? "Die Datei " + printer.outputFileName().toStdString() + " konnte nicht geschrieben werden."
-                : std::string(
-                      "Der Drucker konnte nicht ge\xc3\xb6"
-                      "ffnet werden.");
+                : std::string("Der Drucker konnte nicht geöffnet werden.");
     return false;
   }
   QFont font(q(job.fontFace));

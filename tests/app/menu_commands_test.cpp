@@ -10,10 +10,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <set>
 
 #include "app/about_box.h"
 #include "app/contact.h"
 #include "league/files.h"
+#include "league/leagues.h"
 #include "support/test_app.h"
 #include "tables/views/table_range_dialog.h"
 #include "ui/dialog.h"
@@ -54,6 +56,57 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
     EXPECT_EQ(app.state.season.LeagueCode, "1");
   }
   EXPECT_EQ(app.checkedItems(), std::vector<int>{103});
+}
+
+// What a command opened: its dialog, its view's heading, its first call of
+// the desktop, or else the league loaded.
+std::string Opened(League& app) {
+  if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
+  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6)})
+    if (!heading.empty()) return heading;
+  if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
+  return "league " + app.state.season.LeagueCode;
+}
+
+// Each built command runs from its one row of the menu table: the command
+// it names, then the StartScreen or the window left as it was.
+TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
+  struct Case {
+    int item;
+    std::string opened;
+    bool startScreenAfter;
+  };
+  const Case cases[] = {
+      {1, "dialog " + std::to_string(AboutDialogNo), false},
+      {12, "open Liga laden", true},
+      {13, "save Liga sichern", true},
+      {22, "Spielplan der 1. Bundesliga 19/20", true},
+      {32, "dialog " + std::to_string(TableRangeDialogNo), true},
+      {33, "Tabellen der 1. Bundesliga 19/20", true},
+      {60, "start pellow", false},
+      {99, "message Das Programm beenden?", true},
+      {106, "league RN", false},
+      {143, "league D3", false},
+  };
+  std::set<int> covered;
+  for (const Case& c : cases) {
+    covered.insert(c.item);
+    League app;
+    app.platform.buttonAnswers = {2};  // NEIN to the exit question
+    app.canvas.clearToWhite();
+    app.canvas.text(8, 400, "Ansicht");
+    std::string opened;
+    // A command with a loop of its own is seen while it runs and ends on the close that follows.
+    app.ui.script([&] { opened = Opened(app); });
+    app.shell.menuEvent(c.item);
+    if (opened.empty()) opened = Opened(app);
+    EXPECT_EQ(opened, c.opened) << c.item;
+    EXPECT_EQ(app.canvas.textAt(290, 65) == "Kelvaro V6.4", c.startScreenAfter) << c.item;
+    EXPECT_EQ(app.canvas.textAt(8, 400) == "Ansicht", !c.startScreenAfter) << c.item;
+    EXPECT_TRUE(app.state.Idle) << c.item;
+  }
+  for (int item : MenuItemNumbers(MainMenu()))
+    if (CommandBuilt(item) && LeagueCodeOfItem(item).empty()) EXPECT_EQ(covered.count(item), 1u) << item;
 }
 
 TEST(MenuCommands, UnsavedDataGuardOnTheLeagueSwitch) {
@@ -363,14 +416,14 @@ TEST(MenuCommands, AboutBoxOpensTheMailAndWebAddressesAndCloses) {
   app.ui.script([&] {
     Dialog* d = app.ui.dialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->number(), AboutForm);
+    EXPECT_EQ(d->number(), AboutDialogNo);
     EXPECT_EQ(d->widget()->pos(), QPoint(234, 20));
-    EXPECT_EQ(d->text(About::lbl6), ContactMail);
-    EXPECT_EQ(d->text(About::lbl8), ContactWeb);
-    EXPECT_TRUE(d->has(About::cmd1) && d->has(About::img1) && d->has(About::img2));
-    for (int id = About::lbl1; id <= About::lbl1 + 8; ++id) EXPECT_TRUE(d->has(id)) << id;
+    EXPECT_EQ(d->text(AboutControl::MailLink), ContactMail);
+    EXPECT_EQ(d->text(AboutControl::WebLink), ContactWeb);
+    EXPECT_TRUE(d->has(AboutControl::Close) && d->has(AboutControl::LeftBall) && d->has(AboutControl::RightBall));
+    for (int id = AboutControl::ProgramName; id <= AboutControl::Leagues; ++id) EXPECT_TRUE(d->has(id)) << id;
     // A click on the e-mail label, as the mouse gives it.
-    QWidget* label = d->control(About::lbl6);
+    QWidget* label = d->control(AboutControl::MailLink);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
@@ -378,14 +431,13 @@ TEST(MenuCommands, AboutBoxOpensTheMailAndWebAddressesAndCloses) {
     QCoreApplication::sendEvent(label, &press);
     QCoreApplication::sendEvent(label, &release);
   });
-  app.ui.script(InputEvent::command(AboutForm, About::lbl8));
+  app.ui.script(InputEvent::command(AboutDialogNo, AboutControl::WebLink));
   app.ui.script([&] { EXPECT_NE(app.ui.dialog(), nullptr); });
-  app.ui.script(InputEvent::command(AboutForm, About::cmd1));
+  app.ui.script(InputEvent::command(AboutDialogNo, AboutControl::Close));
   app.canvas.text(8, 400, "Ansicht");
   app.shell.menuEvent(1);
   EXPECT_FALSE(app.ui.scriptUsedUp());  // closed by cmd1
   EXPECT_EQ(app.ui.dialog(), nullptr);
-  EXPECT_TRUE(app.state.DialogDone);
   const auto urls = app.platform.callsOf("url");
   ASSERT_EQ(urls.size(), 2u);
   EXPECT_EQ(urls[0].title, "mailto:" + ContactMail + "?subject=Kelvaro 6.4");

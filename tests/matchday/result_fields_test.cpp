@@ -14,51 +14,90 @@ TEST(ResultFields, StoredCodesShowAsFieldTexts) {
   EXPECT_EQ(ResultFieldText(12), "12");
 }
 
-TEST(ResultFields, TypedTextsReadAsTheEntryDoes) {
+TEST(ResultFields, AFieldHoldsNothingTheMarkXOrGoalsInDigitsAlone) {
+  using Kind = ResultField::Kind;
   struct Case {
     const char* text;
-    std::optional<long> value;
-    bool inRange;
+    Kind kind;
+    int goals;
   };
   const Case cases[] = {
-      {"", std::nullopt, true},
-      {"x", std::nullopt, true},
-      {" X", std::nullopt, true},
-      {"2x", std::nullopt, true},
-      {"3", 3, true},
-      {"  3", 3, true},
-      {"3 Tore", 3, true},
-      {"abc", 0, true},
-      {"   ", 0, true},
-      {"2.6", 3, true},
-      {"2.5", 2, true},
-      {"127", 127, true},
-      {"128", 128, false},
-      {"255", 255, false},
-      {"-1", -1, false},
-      {"-0", 0, true},
-      {"99999999999999999999", 1000000000000, false},
+      {"", Kind::Empty, 0},
+      {"x", Kind::Mark, 0},
+      {"X", Kind::Mark, 0},
+      {" X", Kind::Mark, 0},
+      {"0", Kind::Goals, 0},
+      {"3", Kind::Goals, 3},
+      {"007", Kind::Goals, 7},
+      {"127", Kind::Goals, 127},
+      {"128", Kind::Invalid, 0},
+      {"255", Kind::Invalid, 0},
+      {"-1", Kind::Invalid, 0},
+      {"+1", Kind::Invalid, 0},
+      {"abc", Kind::Invalid, 0},
+      {"12a", Kind::Invalid, 0},
+      {"1,5", Kind::Invalid, 0},
+      {"2.0", Kind::Invalid, 0},
+      {" 3", Kind::Invalid, 0},
+      {"3 ", Kind::Invalid, 0},
+      {"   ", Kind::Invalid, 0},
+      {"2x", Kind::Invalid, 0},
+      {"XX", Kind::Invalid, 0},
+      {"  X", Kind::Invalid, 0},
+      {"99999999999999999999", Kind::Invalid, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadResultField(c.text), c.value) << '"' << c.text << '"';
-    EXPECT_EQ(GoalsInRange(ReadResultField(c.text)), c.inRange) << '"' << c.text << '"';
+    const ResultField field = ReadResultField(c.text);
+    EXPECT_EQ(field.kind, c.kind) << '"' << c.text << '"';
+    if (c.kind == Kind::Goals) EXPECT_EQ(field.goals, c.goals) << '"' << c.text << '"';
+  }
+}
+
+TEST(ResultFields, GamesAreCheckedFieldByFieldInTheDialogsOrder) {
+  using Problem = GameFieldCheck::Problem;
+  struct Case {
+    const char* what;
+    GameFieldTexts texts;  // half time home, away, full time home, away
+    Problem problem;
+    GameField field;
+  };
+  const Case cases[] = {
+      {"a result", {"1", "0", "2", "1"}, Problem::None, HomeHalf},
+      {"not played", {"", "x", "X", ""}, Problem::None, HomeHalf},
+      {"awarded to the home side", {"X", "0", " X", "0"}, Problem::None, HomeHalf},
+      {"awarded to the away side", {"0", "", "0", " X"}, Problem::None, HomeHalf},
+      {"one side typed, the other empty", {"2", "", "2", ""}, Problem::None, HomeHalf},
+      {"half time only", {"1", "1", "", ""}, Problem::None, HomeHalf},
+      {"half time equal to the end", {"2", "3", "2", "3"}, Problem::None, HomeHalf},
+      {"no number", {"1", "0", "abc", "1"}, Problem::NotGoals, HomeFull},
+      {"the first bad field counts", {"1", "-1", "200", "1"}, Problem::NotGoals, AwayHalf},
+      {"X against goals", {"0", "0", "2", "X"}, Problem::NotGoals, AwayFull},
+      {"X against goals at half time", {"X", "1", "", ""}, Problem::NotGoals, HomeHalf},
+      {"home half time above the end", {"2", "0", "1", "0"}, Problem::HalfTimeAbove, HomeHalf},
+      {"away half time above the end", {"0", "3", "0", "2"}, Problem::HalfTimeAbove, AwayHalf},
+      {"bad text before half time above", {"2", "0", "1", "1,5"}, Problem::NotGoals, AwayFull},
+  };
+  for (const Case& c : cases) {
+    const GameFieldCheck check = CheckGameFields(c.texts);
+    EXPECT_EQ(check.problem, c.problem) << c.what;
+    if (c.problem != Problem::None) EXPECT_EQ(check.field, c.field) << c.what;
   }
 }
 
 TEST(ResultFields, XAgainstZeroIsAnAwardedGame) {
   struct Case {
-    uint8_t home, away, storedHome, storedAway;
+    GameFieldTexts texts;
+    std::array<uint8_t, 4> codes;
   };
   const Case cases[] = {
-      {NotPlayed, 0, Awarded, 0},   {0, NotPlayed, 0, Awarded},   {NotPlayed, NotPlayed, NotPlayed, NotPlayed},
-      {2, NotPlayed, 2, NotPlayed}, {NotPlayed, 1, NotPlayed, 1}, {0, 0, 0, 0},
+      {{"", "0", "X", "0"}, {Awarded, 0, Awarded, 0}},
+      {{"0", " X", "0", "x"}, {0, Awarded, 0, Awarded}},
+      {{"", "", "X", "x"}, {NotPlayed, NotPlayed, NotPlayed, NotPlayed}},
+      {{"2", "", "2", ""}, {2, NotPlayed, 2, NotPlayed}},
+      {{"", "1", "", "1"}, {NotPlayed, 1, NotPlayed, 1}},
+      {{"0", "0", "0", "0"}, {0, 0, 0, 0}},
   };
-  for (const Case& c : cases) {
-    uint8_t home = c.home, away = c.away;
-    ApplyAwardedRules(home, away);
-    EXPECT_EQ(home, c.storedHome);
-    EXPECT_EQ(away, c.storedAway);
-  }
+  for (const Case& c : cases) EXPECT_EQ(GameCodes(c.texts), c.codes) << c.texts[0] << ":" << c.texts[1];
 }
 
 }  // namespace

@@ -5,31 +5,25 @@
 #include <functional>
 #include <vector>
 
+#include "league/codepage.h"
+#include "support/test_screen.h"
 #include "ui/bevel.h"
-#include "ui/recording_platform.h"
 
 namespace kelvaro {
 namespace {
 
-struct Screen {
-  Canvas canvas;
-  RecordingPlatform platform;
-  Ui ui{canvas, platform};
-
+struct Screen : testing::TestScreen {
   Screen() {
-    ui.setScripted(true);
     // A view underneath: stripes, so a restored area shows every pixel.
     for (int y = 0; y < Canvas::Height; y += 4) canvas.fillRect(0, y, Canvas::Width - 1, y + 1, 4);
     canvas.text(56, 24, "Spieltag");
   }
-  void script(const std::vector<InputEvent>& events) {
-    for (const InputEvent& e : events) ui.script(e);
-  }
 };
 
 InputEvent Ch(char c) { return InputEvent::character(static_cast<uint8_t>(c)); }
-const InputEvent Esc = InputEvent::character(27);
-const InputEvent Enter = InputEvent::character(13);
+const InputEvent Esc = InputEvent::character(Typed::Escape);
+const InputEvent Enter = InputEvent::character(Typed::Enter);
+constexpr int Cancelled = AlertResult::Cancelled;
 const InputEvent Left = InputEvent::keyDown(Key::Left);
 const InputEvent Right = InputEvent::keyDown(Key::Right);
 
@@ -52,7 +46,7 @@ TEST(AlertBox, AnswersByKeyboardAndMouse) {
     int expected;
   };
   const Case cases[] = {
-      {"OK: Enter with nothing selected does nothing", "_OK", 2, {Enter, Esc}, 99},
+      {"OK: Enter with nothing selected does nothing", "_OK", 2, {Enter, Esc}, Cancelled},
       {"OK: its hot key, lower case", "_OK", 2, {Ch('o')}, 1},
       {"OK: click on the button", "_OK", 2, {InputEvent::mouseDown(1, OkFaceLeft + 5, OkFaceTop + 10)}, 1},
       {"OK: click on the face's last column", "_OK", 2, {InputEvent::mouseDown(1, OkFaceLeft + 35, OkFaceTop + 28)}, 1},
@@ -62,8 +56,8 @@ TEST(AlertBox, AnswersByKeyboardAndMouse) {
        {InputEvent::mouseDown(1, OkFaceLeft - 20, OkFaceTop + 10), InputEvent::mouseDown(1, OkLeft + 30, OkTop + 20),
         Ch('O')},
        1},
-      {"OK: click outside the box", "_OK", 2, {InputEvent::mouseDown(1, OkLeft - 1, OkTop + 20)}, 99},
-      {"OK: right button", "_OK", 2, {InputEvent::mouseDown(2, OkFaceLeft + 5, OkFaceTop + 10)}, 99},
+      {"OK: click outside the box", "_OK", 2, {InputEvent::mouseDown(1, OkLeft - 1, OkTop + 20)}, Cancelled},
+      {"OK: right button", "_OK", 2, {InputEvent::mouseDown(2, OkFaceLeft + 5, OkFaceTop + 10)}, Cancelled},
       {"OK: a key that is no hot key", "_OK", 1, {Ch('x'), Enter}, 1},
       {"OK: one button does not move with Left", "_OK", 0, {Left, Enter, Ch('o')}, 1},
       {"JA/NEIN none selected: Left selects the last", "_JA|_NEIN", 3, {Left, Enter}, 2},
@@ -73,7 +67,7 @@ TEST(AlertBox, AnswersByKeyboardAndMouse) {
       {"JA/NEIN: Enter at once does nothing", "_JA|_NEIN", 3, {Enter, Ch('n')}, 2},
       {"Abbruch/Trotzdem: initial button 1", "_Abbruch|_Trotzdem", 1, {Enter}, 1},
       {"Abbruch/Trotzdem: hot key T", "_Abbruch|_Trotzdem", 1, {Ch('t')}, 2},
-      {"window closes meanwhile", "_JA|_NEIN", 1, {InputEvent::close()}, 99},
+      {"window closes meanwhile", "_JA|_NEIN", 1, {InputEvent::close()}, Cancelled},
   };
   for (const Case& c : cases) {
     Screen s;
@@ -98,7 +92,7 @@ TEST(AlertBox, ShortMessageGivesTheMinimumWidthCentredOrAtItsPlace) {
     EXPECT_EQ(s.canvas.textAt(OkLeft + 112 - 20, OkTop + 19), "Hallo");
   });
   s.ui.script(Esc);
-  EXPECT_EQ(AlertBox(s.ui, "_OK", 1, "Hallo", 0, 0, true), 99);
+  EXPECT_EQ(AlertBox(s.ui, "_OK", 1, "Hallo", 0, 0, true), Cancelled);
 
   // Not centred: at (x, y) = (100, 160), right = x + W + 16.
   s.ui.script([&] {
@@ -107,7 +101,7 @@ TEST(AlertBox, ShortMessageGivesTheMinimumWidthCentredOrAtItsPlace) {
     EXPECT_EQ(s.canvas.image().pixelColor(150, 160 + 84), Canvas::colour(Black));
   });
   s.ui.script(Esc);
-  EXPECT_EQ(AlertBox(s.ui, "_OK", 1, "Hallo", 160, 100, false), 99);
+  EXPECT_EQ(AlertBox(s.ui, "_OK", 1, "Hallo", 160, 100, false), Cancelled);
 }
 
 TEST(AlertBox, ManyButtonsWidenTheBoxAndSitInEqualSlots) {
@@ -123,11 +117,7 @@ TEST(AlertBox, ManyButtonsWidenTheBoxAndSitInEqualSlots) {
     EXPECT_EQ(s.canvas.image().pixelColor(right, 200), Canvas::colour(Black));
   });
   s.ui.script(Ch('z'));
-  EXPECT_EQ(AlertBox(s.ui,
-                     "_Abbruch|_Neu|_Zur\x81"
-                     "ck",
-                     1, "Hallo", 0, 0, true),
-            3);
+  EXPECT_EQ(AlertBox(s.ui, Utf8ToCp850("_Abbruch|_Neu|_Zurück"), 1, "Hallo", 0, 0, true), 3);
 }
 
 TEST(AlertBox, ShowsAtMostTenLinesAndColoursTheHotKeysDarkRed) {
@@ -153,12 +143,10 @@ TEST(AlertBox, ShowsAtMostTenLinesAndColoursTheHotKeysDarkRed) {
 }
 
 // The matchday view's pop-up command menu.
-const std::string MatchdayMenu =
-    "-SPIELTAG| _+ = Tag vor| _- = Tag zur\x81"
-    "ck| _F = 6 vor| _B = 6 zur\x81"
-    "ck| _H = erster| _Z = letzter|"
+const std::string MatchdayMenu = Utf8ToCp850(
+    "-SPIELTAG| _+ = Tag vor| _- = Tag zurück| _F = 6 vor| _B = 6 zurück| _H = erster| _Z = letzter|"
     " _S = Sichern| _D = Drucken|-Ergebnisse| _1 = oben links| _2 = oben rechts| _3 = Mitte links|"
-    " _4 = Mitte rechts| _5 = unten links| _6 = unten rechts";
+    " _4 = Mitte rechts| _5 = unten links| _6 = unten rechts");
 constexpr int MenuX = 100, MenuY = 24;
 // The longest line has 18 characters: the box spans 8 * 18 + 13 by 19 * 15 + 30 pixels.
 constexpr int MenuRight = MenuX + 8 * 18 + 13;
@@ -182,18 +170,18 @@ TEST(PopupMenu, ChoosesByKeyboardAndMouse) {
       {"Up at the top keeps line 1", {Up, Up, Enter}, 1},
       {"Down stops at the last line", std::vector<InputEvent>(20, Down), -1},
       {"numeric keypad 3", {InputEvent::keyDown(Key::Numpad0 + 3)}, 12},
-      {"Left", {Left}, 96},
-      {"Right", {Right}, 97},
-      {"ESC", {Esc}, 99},
-      {"right button", {InputEvent::mouseDown(2, MenuX + 20, LineY(4))}, 99},
-      {"click outside", {InputEvent::mouseDown(1, MenuRight + 1, LineY(4))}, 98},
-      {"click below the box", {InputEvent::mouseDown(1, MenuX + 20, MenuBottom + 1)}, 98},
+      {"Left", {Left}, PopupResult::Left},
+      {"Right", {Right}, PopupResult::Right},
+      {"ESC", {Esc}, PopupResult::Cancelled},
+      {"right button", {InputEvent::mouseDown(2, MenuX + 20, LineY(4))}, PopupResult::Cancelled},
+      {"click outside", {InputEvent::mouseDown(1, MenuRight + 1, LineY(4))}, PopupResult::Outside},
+      {"click below the box", {InputEvent::mouseDown(1, MenuX + 20, MenuBottom + 1)}, PopupResult::Outside},
       {"click on a line", {InputEvent::mouseDown(1, MenuX + 20, LineY(6))}, 6},
       {"click on a title keeps the last highlighted line",
        {InputEvent::mouseMove(MenuX + 20, LineY(5)), InputEvent::mouseDown(1, MenuX + 20, LineY(9))},
        5},
       {"the highlight follows the pointer", {InputEvent::mouseMove(MenuX + 30, LineY(12)), Enter}, 12},
-      {"window closes meanwhile", {InputEvent::close()}, 99},
+      {"window closes meanwhile", {InputEvent::close()}, PopupResult::Cancelled},
   };
   for (const Case& c : cases) {
     Screen s;
@@ -228,7 +216,7 @@ TEST(PopupMenu, DrawsTitlesOnRulesAndLinesWithTheirHotKeys) {
     EXPECT_EQ(img.pixelColor(MenuX + 50, MenuY + 5 + 19 * 2), Canvas::colour(Silver));
   });
   s.ui.script(Esc);
-  EXPECT_EQ(PopupMenu(s.ui, MatchdayMenu, MenuY, MenuX, keys), 99);
+  EXPECT_EQ(PopupMenu(s.ui, MatchdayMenu, MenuY, MenuX, keys), PopupResult::Cancelled);
 }
 
 TEST(PopupMenu, KeypadDigitUsesUpItsTypedTwin) {
@@ -247,14 +235,9 @@ TEST(PopupMenu, KeypadDigitUsesUpItsTypedTwin) {
 TEST(StandardAlert, IsThePlatformsMessageBox) {
   Screen s;
   s.platform.buttonAnswers = {2};
-  EXPECT_EQ(StandardAlert(s.ui, MessageIcon::Question, "Welche Runde?", 3,
-                          "&Hinrunde|&R\xc3\xbc"
-                          "ckrunde|&Abbruch"),
-            2);
+  EXPECT_EQ(StandardAlert(s.ui, MessageIcon::Question, "Welche Runde?", 3, "&Hinrunde|&Rückrunde|&Abbruch"), 2);
   ASSERT_EQ(s.platform.calls.size(), 1u);
-  EXPECT_EQ(s.platform.calls[0].buttons,
-            "&Hinrunde|&R\xc3\xbc"
-            "ckrunde|&Abbruch");
+  EXPECT_EQ(s.platform.calls[0].buttons, "&Hinrunde|&Rückrunde|&Abbruch");
   EXPECT_EQ(s.platform.calls[0].defaultButton, 3);
 }
 

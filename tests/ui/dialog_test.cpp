@@ -1,11 +1,12 @@
 #include "ui/dialog.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <gtest/gtest.h>
 
-#include "ui/recording_platform.h"
+#include "support/test_screen.h"
 
 namespace kelvaro {
 namespace {
@@ -16,10 +17,8 @@ void Press(QDialog* d, int key) {
 }
 
 TEST(Dialog, EnterPressesTheFocusedButtonAndEscapeIsTheCloseBox) {
-  Canvas canvas;
-  RecordingPlatform platform;
-  Ui ui(canvas, platform);
-  ui.setScripted(true);
+  testing::TestScreen screen;
+  Ui& ui = screen.ui;
   Dialog d(ui, 7, "Test", 10, 10, 200, 100);
   d.edit(100, 10, 10, 40, 22, "3");
   d.button(10, 10, 50, 60, 24, "&OK");

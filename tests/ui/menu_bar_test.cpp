@@ -9,16 +9,10 @@
 
 #include "app/menu_commands.h"
 #include "league/leagues.h"
-#include "ui/recording_platform.h"
+#include "support/test_screen.h"
 
 namespace kelvaro {
 namespace {
-
-struct Screen {
-  Canvas canvas;
-  RecordingPlatform platform;
-  Ui ui{canvas, platform};
-};
 
 // A menu written out: "id label" for items, "-" for separators, ">title[...]"
 // for sub-menus, entries separated by ", ".
@@ -56,33 +50,27 @@ std::string Groups(int letter) {
 }
 
 TEST(MenuBar, MainMenuHasEveryItemWithItsNumberLabelAndAccessLetter) {
-  Screen s;
+  testing::TestScreen s;
   QMenuBar bar;
   const auto items = BuildMenuBar(MainMenu(), &bar, s.ui);
   const std::vector<std::string> expected = {
       "&Kelvaro V6.4: 103 &1.Bundesliga, 104 &2.Bundesliga, 105 &3.Liga, "
-      ">&Regionalliga[106 &NORD, 107 &WEST, 108 &S\xc3\x9c"
-      "D], >&Amateurliga[" +
+      ">&Regionalliga[106 &NORD, 107 &WEST, 108 &SÜD], >&Amateurliga[" +
           Groups(0) + ", " + Groups(1) + ", " + Groups(2) + ", " + Groups(3) + ", " + Groups(4) +
           "], 200 &Frauenbundesliga, -, 99 &Beenden",
-      "&Ligadaten: 9 &Neu anlegen, 10 &Ver\xc3\xa4"
-      "ndern, -, 12 Liga &laden, 13 Liga &sichern",
-      "&R\xc3\xbc"
-      "ckblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
+      "&Ligadaten: 9 &Neu anlegen, 10 &Verändern, -, 12 Liga &laden, 13 Liga &sichern",
+      "&Rückblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
       "&Spiele: 22 &Spielplan, -, 24 &Teambilanz, 25 &Paarbilanz, 26 &Formbilanz, -, 28 &Diagramm",
       "&Tabelle: >aktuelle[32 &berechnen, 33 &anzeigen], >ewige[35 b&erechnen, 36 a&nzeigen], -, 38 &Diagramm",
-      "T&ore: 41 &Torsch\xc3\xbc"
-      "tzen, -, 43 &Diagramm",
-      "&Hilfe: 60 &Anleitung, -, 1 \xc3\xbc"
-      "ber &Kelvaro...",
+      "T&ore: 41 &Torschützen, -, 43 &Diagramm",
+      "&Hilfe: 60 &Anleitung, -, 1 über &Kelvaro...",
   };
   EXPECT_EQ(Menus(bar, items), expected);
   EXPECT_EQ(items.size(), 65u);
 }
 
 TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {
-  Screen s;
-  s.ui.setScripted(true);
+  testing::TestScreen s;
   QMainWindow window;
   window.menuBar()->addMenu("Alt");
   const std::vector<std::string> viewer = {"&Datei",  "5:&Drucken", "-", ">&Mehr",  ">&Tief",  "7:&Sieben",

@@ -8,20 +8,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "league/codepage.h"
 #include "support/season_fixture.h"
+#include "support/test_screen.h"
 #include "ui/bevel.h"
 #include "ui/qt_platform.h"
-#include "ui/recording_platform.h"
 
 namespace kelvaro {
 namespace {
-
-struct Screen {
-  Canvas canvas;
-  RecordingPlatform platform;
-  Ui ui{canvas, platform};
-  Screen() { ui.setScripted(true); }
-};
 
 // The desktop of these tests prints into a PDF file, as the print dialog
 // offers it when there is no printer.
@@ -71,14 +65,14 @@ TEST(PrintConfirm, OnlyJaCountsAsYes) {
       {"Left selects NEIN, Enter", {InputEvent::keyDown(Key::Left), Enter}, false},
   };
   for (const Case& c : cases) {
-    Screen s;
+    testing::TestScreen s;
     for (const InputEvent& e : c.input) s.ui.script(e);
     EXPECT_EQ(PrintConfirm(s.ui, "Tabellen ausdrucken"), c.yes) << c.what;
   }
 }
 
 TEST(PrintConfirm, AsksTheQuestionWithAQuestionMarkOverMoreLines) {
-  Screen s;
+  testing::TestScreen s;
   s.ui.script([&] {
     EXPECT_TRUE(s.canvas.shows("Gesamt-Tabelle"));
     EXPECT_TRUE(s.canvas.shows(" ausdrucken?"));
@@ -90,7 +84,7 @@ TEST(PrintConfirm, AsksTheQuestionWithAQuestionMarkOverMoreLines) {
 }
 
 TEST(ScreenPrint, PrintsTheCanvasOverTheUpperHalfOfThePage) {
-  Screen s;
+  testing::TestScreen s;
   s.canvas.text(56, 24, "Spieltag");
   s.ui.script(InputEvent::character('J'));
   ScreenPrintCommand(s.ui);
@@ -119,14 +113,14 @@ TEST(ScreenPrint, PrintsTheCanvasOverTheUpperHalfOfThePage) {
 }
 
 TEST(Printer, RecordsPagesOfTextsAndLines) {
-  Screen s;
+  testing::TestScreen s;
   Printer p(s.ui);
   ASSERT_TRUE(p.prepare());
   EXPECT_TRUE(s.platform.callsOf("printer").at(0).dialog);
   p.startDocument("Tabellen");
   p.setFont("Courier New", 10);
   const int cw = p.pageWidth() / 84, rh = p.pageHeight() / 64;
-  p.text(4 * cw, 2 * rh, "1. FC K\xf6ln");
+  p.text(4 * cw, 2 * rh, Utf8ToCp1252("1. FC Köln"));
   p.line(0, 3 * rh, p.pageWidth(), 3 * rh);
   p.newPage();
   p.text(4 * cw, 2 * rh, "Seite 2");
@@ -137,12 +131,12 @@ TEST(Printer, RecordsPagesOfTextsAndLines) {
   EXPECT_EQ(job.fontFace, "Courier New");
   EXPECT_EQ(job.fontPoints, 10);
   ASSERT_EQ(job.pages.size(), 2u);
-  EXPECT_EQ(job.textsOf(0), std::vector<std::string>{"228,212:1. FC K\xf6ln"});
+  EXPECT_EQ(job.textsOf(0), std::vector<std::string>{"228,212:" + Utf8ToCp1252("1. FC Köln")});
   EXPECT_EQ(job.textsOf(1), std::vector<std::string>{"228,212:Seite 2"});
 }
 
 TEST(Printer, CancelledDialogPrintsNothingAndAFaultIsToldAndSurvived) {
-  Screen s;
+  testing::TestScreen s;
   s.platform.printerCancelled = true;
   Printer p(s.ui);
   EXPECT_FALSE(p.prepare());
@@ -170,14 +164,11 @@ TEST(Printer, RendersAScreenPrintAndATextDocumentIntoAPdfFile) {
 
   // The screen print: a black block over the canvas's top-left quarter.
   {
-    Canvas canvas;
-    PdfPlatform platform(folder + "screen.pdf");
-    Ui ui(canvas, platform);
-    ui.setScripted(true);
-    canvas.fillRect(0, 0, 399, 217, Black);
-    canvas.text(500, 300, "Tabelle");
-    ScreenPrint(ui);
-    ASSERT_EQ(platform.printed.size(), 1u);
+    testing::ScreenOn<PdfPlatform> s(folder + "screen.pdf");
+    s.canvas.fillRect(0, 0, 399, 217, Black);
+    s.canvas.text(500, 300, "Tabelle");
+    ScreenPrint(s.ui);
+    ASSERT_EQ(s.platform.printed.size(), 1u);
   }
   QFile screen(QString::fromStdString(folder + "screen.pdf"));
   ASSERT_TRUE(screen.open(QIODevice::ReadOnly));
@@ -198,17 +189,14 @@ TEST(Printer, RendersAScreenPrintAndATextDocumentIntoAPdfFile) {
 
   // A text document of two pages, as the printed lists make them.
   {
-    Canvas canvas;
-    PdfPlatform platform(folder + "text.pdf");
-    Ui ui(canvas, platform);
-    ui.setScripted(true);
-    ui.script(InputEvent::character('J'));
-    ASSERT_TRUE(PrintConfirm(ui, "Tabellen ausdrucken"));
-    Printer p(ui);
+    testing::ScreenOn<PdfPlatform> s(folder + "text.pdf");
+    s.ui.script(InputEvent::character('J'));
+    ASSERT_TRUE(PrintConfirm(s.ui, "Tabellen ausdrucken"));
+    Printer p(s.ui);
     ASSERT_TRUE(p.prepare());
     p.startDocument("Tabellen");
     p.setFont("Courier New", 10);
-    p.text(p.pageWidth() / 84 * 4, p.pageHeight() / 64 * 2, "1. FC K\xf6ln");
+    p.text(p.pageWidth() / 84 * 4, p.pageHeight() / 64 * 2, Utf8ToCp1252("1. FC Köln"));
     p.line(0, p.pageHeight() / 64 * 3, p.pageWidth(), p.pageHeight() / 64 * 3);
     p.newPage();
     p.text(p.pageWidth() / 84 * 4, p.pageHeight() / 64 * 2, "Seite 2");
@@ -219,7 +207,7 @@ TEST(Printer, RendersAScreenPrintAndATextDocumentIntoAPdfFile) {
   EXPECT_TRUE(text.read(4) == "%PDF");
   if (HasTool("pdftotext")) {
     const std::string words = RunTool("pdftotext", {QString::fromStdString(folder + "text.pdf"), "-"});
-    EXPECT_NE(words.find("1. FC K\xc3\xb6ln"), std::string::npos) << words;
+    EXPECT_NE(words.find("1. FC Köln"), std::string::npos) << words;
     EXPECT_NE(words.find("Seite 2"), std::string::npos) << words;
   }
   if (HasTool("pdfinfo")) {

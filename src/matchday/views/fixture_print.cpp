@@ -10,17 +10,12 @@
 namespace kelvaro {
 namespace {
 
-const std::string HalfQuestion =
-    "Welchen Spielplan (HIN- oder R\xc3\x9c"
-    "CKRUNDE) ausdrucken?";
-const std::string HalfButtons =
-    "&Hinrunde|&R\xc3\xbc"
-    "ckrunde|&Abbruch";
+const std::string HalfQuestion = "Welchen Spielplan (HIN- oder RÜCKRUNDE) ausdrucken?";
+const std::string HalfButtons = "&Hinrunde|&Rückrunde|&Abbruch";
 const std::string DocumentName = "Spielplan";
+// The printer takes Windows-1252.
 const std::string FirstHalfTitle = "HINRUNDE";
-const std::string SecondHalfTitle =
-    "R\xdc"
-    "CKRUNDE";  // Windows-1252
+const std::string SecondHalfTitle = Utf8ToCp1252("RÜCKRUNDE");
 
 std::string Heading(const Season& s, int md) { return str(md + 1) + ". Spieltag, " + DosToAnsi(s.MatchdayDate[md]); }
 

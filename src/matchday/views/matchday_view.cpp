@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "session/session.h"
+#include "league/codepage.h"
 #include "league/text_format.h"
 #include "matchday/game_texts.h"
 #include "matchday/views/fixture_print.h"
 #include "matchday/views/result_entry.h"
+#include "session/session.h"
 #include "ui/alert_box.h"
 #include "ui/printing.h"
 
@@ -17,13 +18,11 @@ namespace {
 const std::string HelpText = "Befehlstasten:|1  2  +  -  F  B|3  4  H  Z  D  S|5  6  X    ESC";
 const std::string HelpButton = "_OK";
 const std::string SaveQuestion = "Ergebnisse speichern";
-// DOS code page: "zur\x81" "ck" is "zurück".
-const std::string CommandMenu =
-    "-SPIELTAG| _+ = Tag vor| _- = Tag zur\x81"
-    "ck| _F = 6 vor| _B = 6 zur\x81"
-    "ck| _H = erster| _Z = letzter| _S = Sichern| _D = Drucken"
-    "|-Ergebnisse| _1 = oben links| _2 = oben rechts| _3 = Mitte links| _4 = Mitte rechts| _5 = unten links"
-    "| _6 = unten rechts";
+// In the DOS code page the pop-up draws.
+const std::string CommandMenu = Utf8ToCp850(
+    "-SPIELTAG| _+ = Tag vor| _- = Tag zurück| _F = 6 vor| _B = 6 zurück| _H = erster| _Z = letzter"
+    "| _S = Sichern| _D = Drucken|-Ergebnisse| _1 = oben links| _2 = oben rechts| _3 = Mitte links"
+    "| _4 = Mitte rechts| _5 = unten links| _6 = unten rechts");
 
 constexpr int MenuTop = 24;
 constexpr int MenuMaxLeft = 480;
@@ -31,24 +30,29 @@ constexpr int MenuClickBottom = 415;  // clicks below the fixture list open no m
 
 void SetFirstShown(AppState& state, int md) { state.FirstShownMd = std::clamp(md, 0, LastFirstShownMd(state.season)); }
 
-void ShowHelp(AppState& state, Ui& ui) {
-  state.MatchdayViewOn = false;
+void ShowHelp(Ui& ui) {
   AlertBox(ui, HelpButton, 2, HelpText, 0, 0, true);
   ui.pause(1000);
   ui.waitMouseUp();
-  state.MatchdayViewOn = true;
 }
 
+// A chosen line acts as its hot key; Left, Right, a click outside and
+// cancel choose no command here.
 void ShowCommandMenu(AppState& state, Ui& ui, int x) {
   ui.waitMouseUp();
-  state.MatchdayViewOn = false;
   const int left = std::clamp(x - 50, 0, MenuMaxLeft);
   const int line = PopupMenu(ui, CommandMenu, MenuTop, left, state.PopupKeys);
-  state.MatchdayViewOn = true;
-  if (line < 0 || line >= static_cast<int>(state.PopupKeys.size())) return;
+  switch (line) {
+    case PopupResult::Left:
+    case PopupResult::Right:
+    case PopupResult::Outside:
+    case PopupResult::Cancelled:
+      return;
+    default:
+      break;
+  }
   const char key = state.PopupKeys[static_cast<size_t>(line)];
-  if (key == ' ' || key == '\0') return;
-  state.KeyStr = std::string(1, key);
+  if (key == ' ') return;  // a title
   MatchdayKey(state, ui, static_cast<uint8_t>(key));
 }
 
@@ -78,7 +82,7 @@ void NavigationKey(AppState& state, Ui& ui, int vk) {
       SetFirstShown(state, first + 1);
       break;
     case Key::F1:
-      ShowHelp(state, ui);
+      ShowHelp(ui);
       break;
     default:
       break;
@@ -89,7 +93,6 @@ void NavigationKey(AppState& state, Ui& ui, int vk) {
 void HandleEvent(AppState& state, Ui& ui, const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Char:
-      state.KeyStr = std::string(1, static_cast<char>(e.code));
       MatchdayKey(state, ui, e.code);
       if (!state.LeaveView) DrawMatchdayView(state, ui);
       break;
@@ -106,9 +109,9 @@ void HandleEvent(AppState& state, Ui& ui, const InputEvent& e) {
       DrawMatchdayView(state, ui);
       break;
     case InputEvent::Kind::MouseDown:
-      if (e.code >= 2) {
+      if (e.code >= MouseButton::Right) {
         state.LeaveView = true;
-      } else if (e.code == 1 && e.y >= 0 && e.y <= MenuClickBottom) {
+      } else if (e.code == MouseButton::Left && e.y >= 0 && e.y <= MenuClickBottom) {
         ShowCommandMenu(state, ui, e.x);
         if (!state.LeaveView) DrawMatchdayView(state, ui);
       }
@@ -128,7 +131,6 @@ int LastFirstShownMd(const Season& s) { return std::max(0, s.MatchdayCount - 6);
 void ShowMatchdayView(AppState& state, Ui& ui) {
   Season& s = state.season;
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
-  state.MatchdayViewOn = true;
   state.LeaveView = false;
   state.FirstShownMd = 0;
   ui.canvas().clearToWhite();
@@ -139,12 +141,8 @@ void ShowMatchdayView(AppState& state, Ui& ui) {
   state.BlockRows = bigLeague ? 13 : 12;
   ui.showVertical(0, s.MatchdayCount - 2, 5, 1, state.FirstShownMd);
   DrawMatchdayView(state, ui);
-  while (!state.LeaveView) {
-    state.KeyStr.clear();
-    HandleEvent(state, ui, ui.waitEvent());
-  }
+  while (!state.LeaveView) HandleEvent(state, ui, ui.waitEvent());
   ui.hideScrollBars();
-  state.MatchdayViewOn = false;
 }
 
 void DrawMatchdayView(AppState& state, Ui& ui) {
@@ -214,7 +212,7 @@ void MatchdayKey(AppState& state, Ui& ui, int key) {
       PrintFixtureList(state, ui);
       break;
     case 'X':
-    case Key::Escape:
+    case Typed::Escape:
       state.LeaveView = true;
       break;
     default:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 #include "league/codepage.h"
 #include "league/text_format.h"
@@ -17,7 +18,8 @@ namespace kelvaro {
 namespace {
 
 const std::string DialogTitle = "Bitte Ergebnisse eingeben:";
-const std::string GoalsRangeAlert = "Tore: bitte eine Zahl von 0 bis 127 eingeben.";
+const std::string GoalsAlert = "Tore: bitte eine Zahl von 0 bis 127 eingeben.";
+const std::string HalfTimeAlert = "Halbzeit: nicht mehr Tore als am Ende.";
 
 // The given ids keep apart up to 50 teams; a bigger league numbers its rows
 // from 1000 on so that no two controls share an id.
@@ -26,21 +28,27 @@ constexpr int MaxTeamsWithGivenIds = 50;
 int RowTop(int slot) { return 13 * slot + 33; }
 
 // A slot is a game to enter when both of its teams are set.
-bool HasPairing(const Season& s, int md, int slot) {
-  return slot + 1 < s.TeamCount && s.Fixture[md][slot] < s.TeamCount && s.Fixture[md][slot + 1] < s.TeamCount;
+bool HasPairing(const Season& season, int md, int slot) {
+  return slot + 1 < season.TeamCount && season.Fixture[md][slot] < season.TeamCount &&
+         season.Fixture[md][slot + 1] < season.TeamCount;
 }
 
-std::string HeadingText(const Season& s, int md) {
-  return str(md + 1) + ". Spieltag, " + DosToAnsi(s.MatchdayDate[md]);
+std::string HeadingText(const Season& season, int md) {
+  return str(md + 1) + ". Spieltag, " + DosToAnsi(season.MatchdayDate[md]);
 }
 
-void ShowRow(Dialog& d, const ResultRowIds& r, bool shown) {
-  for (int id : {r.homeName, r.awayName, r.homeHalf, r.awayHalf, r.homeFull, r.awayFull}) {
-    if (QWidget* w = d.control(id)) {
-      w->setVisible(shown);
-      w->setEnabled(shown);
+void ShowRow(Dialog& dialog, const ResultRowIds& row, bool shown) {
+  for (int id : {row.homeName, row.awayName, row.homeHalf, row.awayHalf, row.homeFull, row.awayFull}) {
+    if (QWidget* control = dialog.control(id)) {
+      control->setVisible(shown);
+      control->setEnabled(shown);
     }
   }
+}
+
+// The four goal fields of a row, in the order of GameField.
+std::array<int, 4> FieldIds(const ResultRowIds& row) {
+  return {row.homeHalf, row.awayHalf, row.homeFull, row.awayFull};
 }
 
 // Courier 16 pixels high in cells 9 pixels wide, so a heading such as
@@ -58,47 +66,110 @@ QFont DialogFont() {
 
 // The separators ":", "(" and ")" stand in labels narrower than one
 // character; centred, their glyph shows inside the label.
-void Separator(Dialog& d, int x, int y, int width, const char* text) {
-  const int id = d.anonymousId();
-  d.label(id, x, y, width, 24, text);
-  if (auto* l = qobject_cast<QLabel*>(d.control(id))) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+void Separator(Dialog& dialog, int x, int y, int width, const char* text) {
+  const int id = dialog.anonymousId();
+  dialog.label(id, x, y, width, 24, text);
+  if (auto* label = qobject_cast<QLabel*>(dialog.control(id))) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void BuildDialog(const Season& s, Dialog& d) {
-  d.setFont(DialogFont());
+void BuildDialog(const Season& season, Dialog& dialog) {
+  dialog.setFont(DialogFont());
   // Creation order is the Tab order: the two matchday buttons, then the
   // fields game by game, then OK and Abbruch.
-  d.label(ResultIds::Heading, 54, 10, 220, 24, "");
-  d.button(ResultIds::Previous, 34, 6, 20, 24, "-");
-  d.button(ResultIds::Next, 280, 6, 20, 24, "+");
+  dialog.label(ResultControl::Heading, 54, 10, 220, 24, "");
+  dialog.button(ResultControl::Previous, 34, 6, 20, 24, "-");
+  dialog.button(ResultControl::Next, 280, 6, 20, 24, "+");
   int lastLabelTop = RowTop(0) + 2;
-  for (int slot = 0; slot < s.TeamCount; slot += 2) {
+  for (int slot = 0; slot < season.TeamCount; slot += 2) {
     const int y = RowTop(slot);
-    const ResultRowIds r = ResultRow(s.TeamCount, slot);
-    d.label(r.homeName, 4, y + 2, 154, 24, "");
-    Separator(d, 177, y + 2, 4, ":");
-    d.label(r.awayName, 188, y + 2, 154, 24, "");
-    Separator(d, 343, y + 2, 8, "(");
-    d.edit(r.homeHalf, 352, y, 30, 22, "", true);
-    Separator(d, 385, y + 2, 4, ":");
-    d.edit(r.awayHalf, 389, y, 30, 22, "", true);
-    Separator(d, 420, y + 2, 8, ")");
-    d.edit(r.homeFull, 440, y, 30, 22, "", true);
-    Separator(d, 473, y + 2, 4, ":");
-    d.edit(r.awayFull, 477, y, 30, 22, "", true);
+    const ResultRowIds row = ResultRow(season.TeamCount, slot);
+    dialog.label(row.homeName, 4, y + 2, 154, 24, "");
+    Separator(dialog, 177, y + 2, 4, ":");
+    dialog.label(row.awayName, 188, y + 2, 154, 24, "");
+    Separator(dialog, 343, y + 2, 8, "(");
+    dialog.edit(row.homeHalf, 352, y, 30, 22, "", true);
+    Separator(dialog, 385, y + 2, 4, ":");
+    dialog.edit(row.awayHalf, 389, y, 30, 22, "", true);
+    Separator(dialog, 420, y + 2, 8, ")");
+    dialog.edit(row.homeFull, 440, y, 30, 22, "", true);
+    Separator(dialog, 473, y + 2, 4, ":");
+    dialog.edit(row.awayFull, 477, y, 30, 22, "", true);
     lastLabelTop = y + 2;
   }
   const int buttonsTop = lastLabelTop + 36;
-  d.button(ResultIds::Ok, 133, buttonsTop, 120, 28, "&OK");
-  d.button(ResultIds::Cancel, 273, buttonsTop, 120, 28, "&Abbruch");
+  dialog.button(ResultControl::Ok, 133, buttonsTop, 120, 28, "&OK");
+  dialog.button(ResultControl::Cancel, 273, buttonsTop, 120, 28, "&Abbruch");
 }
 
 // The Tab key press after opening and after "+"/"-": from the matchday
 // buttons it moves the focus onto the first field of the first game.
-void SendTab(Dialog& d) {
-  d.focus(ResultIds::Next);
-  d.focusNext();
+void SendTab(Dialog& dialog) {
+  dialog.focus(ResultControl::Next);
+  dialog.focusNext();
 }
+
+// Dlg_0 with its own loop: "+" and "-" store and step, OK stores and
+// closes, Abbruch and the close box close without storing.
+class ResultEntry {
+ public:
+  ResultEntry(AppState& state, Ui& ui)
+      : m_state(state),
+        m_ui(ui),
+        m_dialog(ui, ResultDialogNo, DialogTitle, 100, 60, 530, 13 * (state.season.TeamCount - 1) + 126) {
+    BuildDialog(state.season, m_dialog);
+    FillDialog(state, m_dialog);
+  }
+
+  void run() {
+    m_dialog.show();
+    SendTab(m_dialog);
+    m_state.DialogCancelled = true;
+    while (!m_done) handle(m_ui.waitEvent());
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Close) {
+      m_done = true;
+      return;
+    }
+    if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != ResultDialogNo) return;
+    switch (e.code) {
+      case ResultControl::Next:
+        step(+1);
+        break;
+      case ResultControl::Previous:
+        step(-1);
+        break;
+      case ResultControl::Ok:
+        if (!StoreResults(m_state, m_ui, m_dialog)) break;
+        m_state.DialogCancelled = false;
+        m_done = true;
+        break;
+      case ResultControl::Cancel:
+      case Dialog::CloseBox:
+        m_done = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Stores the matchday shown, then shows the one before or after it within the season.
+  void step(int direction) {
+    if (!StoreResults(m_state, m_ui, m_dialog)) return;
+    Season& season = m_state.season;
+    season.CurrentMatchday =
+        static_cast<uint8_t>(std::clamp(season.CurrentMatchday + direction, 0, season.MatchdayCount - 1));
+    FillDialog(m_state, m_dialog);
+    SendTab(m_dialog);
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  Dialog m_dialog;
+  bool m_done = false;
+};
 
 }  // namespace
 
@@ -109,107 +180,76 @@ ResultRowIds ResultRow(int teamCount, int slot) {
   return {base, base + 1, base + 2, base + 3, base + 4, base + 5};
 }
 
-void FillDialog(const AppState& state, Dialog& d) {
-  const Season& s = state.season;
-  const int md = s.CurrentMatchday;
-  d.setText(ResultIds::Heading, HeadingText(s, md));
-  for (int slot = 0; slot < s.TeamCount; slot += 2) {
-    const ResultRowIds r = ResultRow(s.TeamCount, slot);
+void FillDialog(const AppState& state, Dialog& dialog) {
+  const Season& season = state.season;
+  const int md = season.CurrentMatchday;
+  dialog.setText(ResultControl::Heading, HeadingText(season, md));
+  for (int slot = 0; slot < season.TeamCount; slot += 2) {
+    const ResultRowIds row = ResultRow(season.TeamCount, slot);
     // A row without a pairing on this matchday shows nothing that could be
     // taken for another matchday's game.
-    const bool game = HasPairing(s, md, slot);
-    ShowRow(d, r, game);
+    const bool game = HasPairing(season, md, slot);
+    ShowRow(dialog, row, game);
     if (!game) continue;
-    const int home = s.Fixture[md][slot];
-    const int away = s.Fixture[md][slot + 1];
-    d.setText(r.homeName, DosToAnsi(s.TeamName[home]));
-    d.setText(r.awayName, DosToAnsi(s.TeamName[away]));
-    d.setText(r.homeHalf, ResultFieldText(s.HalfTimeGoals[md][home]));
-    d.setText(r.awayHalf, ResultFieldText(s.HalfTimeGoals[md][away]));
-    d.setText(r.homeFull, ResultFieldText(s.Goals[md][home]));
-    d.setText(r.awayFull, ResultFieldText(s.Goals[md][away]));
+    const int home = season.Fixture[md][slot];
+    const int away = season.Fixture[md][slot + 1];
+    dialog.setText(row.homeName, DosToAnsi(season.TeamName[home]));
+    dialog.setText(row.awayName, DosToAnsi(season.TeamName[away]));
+    dialog.setText(row.homeHalf, ResultFieldText(season.HalfTimeGoals[md][home]));
+    dialog.setText(row.awayHalf, ResultFieldText(season.HalfTimeGoals[md][away]));
+    dialog.setText(row.homeFull, ResultFieldText(season.Goals[md][home]));
+    dialog.setText(row.awayFull, ResultFieldText(season.Goals[md][away]));
   }
 }
 
-bool StoreResults(AppState& state, Ui& ui, Dialog& d) {
-  Season& s = state.season;
-  const int md = s.CurrentMatchday;
+bool StoreResults(AppState& state, Ui& ui, Dialog& dialog) {
+  Season& season = state.season;
+  const int md = season.CurrentMatchday;
+  auto textsOf = [&dialog](const ResultRowIds& row) {
+    GameFieldTexts texts;
+    const std::array<int, 4> ids = FieldIds(row);
+    for (int field = HomeHalf; field <= AwayFull; ++field) texts[field] = dialog.text(ids[field]);
+    return texts;
+  };
   // Every field is checked before anything is written, so a matchday is
   // stored whole or not at all.
-  for (int slot = 0; slot < s.TeamCount; slot += 2) {
-    if (!HasPairing(s, md, slot)) continue;
-    const ResultRowIds r = ResultRow(s.TeamCount, slot);
-    for (int id : {r.homeHalf, r.awayHalf, r.homeFull, r.awayFull}) {
-      if (GoalsInRange(ReadResultField(d.text(id)))) continue;
-      StandardAlert(ui, MessageIcon::Warning, GoalsRangeAlert, 1, "&OK");
-      d.focus(id);
-      return false;
-    }
+  for (int slot = 0; slot < season.TeamCount; slot += 2) {
+    if (!HasPairing(season, md, slot)) continue;
+    const ResultRowIds row = ResultRow(season.TeamCount, slot);
+    const GameFieldCheck check = CheckGameFields(textsOf(row));
+    if (check.problem == GameFieldCheck::Problem::None) continue;
+    const bool halfTime = check.problem == GameFieldCheck::Problem::HalfTimeAbove;
+    StandardAlert(ui, MessageIcon::Warning, halfTime ? HalfTimeAlert : GoalsAlert, 1, "&OK");
+    dialog.focus(FieldIds(row)[check.field]);
+    return false;
   }
-  auto code = [&](int id) { return ResultCode(ReadResultField(d.text(id))); };
-  for (int slot = 0; slot < s.TeamCount; slot += 2) {
-    if (!HasPairing(s, md, slot)) continue;
-    const ResultRowIds r = ResultRow(s.TeamCount, slot);
-    const int home = s.Fixture[md][slot];
-    const int away = s.Fixture[md][slot + 1];
-    uint8_t homeHalf = code(r.homeHalf), awayHalf = code(r.awayHalf);
-    uint8_t homeFull = code(r.homeFull), awayFull = code(r.awayFull);
-    ApplyAwardedRules(homeHalf, awayHalf);
-    ApplyAwardedRules(homeFull, awayFull);
-    s.HalfTimeGoals[md][home] = homeHalf;
-    s.HalfTimeGoals[md][away] = awayHalf;
-    s.Goals[md][home] = homeFull;
-    s.Goals[md][away] = awayFull;
+  bool changed = false;
+  auto store = [&changed](uint8_t& stored, uint8_t code) {
+    changed = changed || stored != code;
+    stored = code;
+  };
+  for (int slot = 0; slot < season.TeamCount; slot += 2) {
+    if (!HasPairing(season, md, slot)) continue;
+    const int home = season.Fixture[md][slot];
+    const int away = season.Fixture[md][slot + 1];
+    const std::array<uint8_t, 4> codes = GameCodes(textsOf(ResultRow(season.TeamCount, slot)));
+    store(season.HalfTimeGoals[md][home], codes[HomeHalf]);
+    store(season.HalfTimeGoals[md][away], codes[AwayHalf]);
+    store(season.Goals[md][home], codes[HomeFull]);
+    store(season.Goals[md][away], codes[AwayFull]);
   }
-  state.DataSaved = false;
+  // Paging through unchanged matchdays leaves a saved season saved.
+  if (changed) state.DataSaved = false;
   return true;
 }
 
 void EnterResults(AppState& state, Ui& ui, int position) {
-  Season& s = state.season;
+  Season& season = state.season;
   const int md = state.FirstShownMd + position - 1;
-  if (position < 1 || position > 6 || md >= s.MatchdayCount) return;
+  if (position < 1 || position > 6 || md >= season.MatchdayCount) return;
   DrawMatchdayView(state, ui);
-  s.CurrentMatchday = static_cast<uint8_t>(md);
-
-  const int height = 13 * (s.TeamCount - 1) + 126;
-  {
-    Dialog d(ui, ResultDialogNumber, DialogTitle, 100, 60, 530, height);
-    BuildDialog(s, d);
-    FillDialog(state, d);
-    d.show();
-    SendTab(d);
-    state.DialogDone = false;
-    state.DialogCancelled = true;
-    while (!state.DialogDone) {
-      const InputEvent e = ui.waitEvent();
-      if (e.kind == InputEvent::Kind::Close) break;
-      if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != ResultDialogNumber) continue;
-      switch (e.code) {
-        case ResultIds::Next:
-        case ResultIds::Previous:
-          if (!StoreResults(state, ui, d)) break;
-          if (e.code == ResultIds::Next)
-            s.CurrentMatchday = static_cast<uint8_t>(std::min(s.CurrentMatchday + 1, s.MatchdayCount - 1));
-          else
-            s.CurrentMatchday = static_cast<uint8_t>(std::max(s.CurrentMatchday - 1, 0));
-          FillDialog(state, d);
-          SendTab(d);
-          break;
-        case ResultIds::Ok:
-          if (!StoreResults(state, ui, d)) break;
-          state.DialogCancelled = false;
-          state.DialogDone = true;
-          break;
-        case ResultIds::Cancel:
-        case Dialog::CloseBox:
-          state.DialogDone = true;
-          break;
-        default:
-          break;
-      }
-    }
-  }
+  season.CurrentMatchday = static_cast<uint8_t>(md);
+  ResultEntry(state, ui).run();
   DrawMatchdayView(state, ui);
 }
 

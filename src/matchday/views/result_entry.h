@@ -10,16 +10,16 @@ namespace kelvaro {
 
 class Dialog;
 
-constexpr int ResultDialogNumber = 0;
+constexpr int ResultDialogNo = 0;
 
 // Control ids of Dlg_0.
-namespace ResultIds {
+namespace ResultControl {
 constexpr int Heading = 100;
-constexpr int Previous = 300;
-constexpr int Next = 400;
+constexpr int Previous = 300;  // "-"
+constexpr int Next = 400;      // "+"
 constexpr int Ok = 500;
 constexpr int Cancel = 510;
-}  // namespace ResultIds
+}  // namespace ResultControl
 
 // The ids of one game row, by its Fixture slot s (even).
 struct ResultRowIds {
@@ -33,9 +33,10 @@ ResultRowIds ResultRow(int teamCount, int slot);
 // view; that matchday becomes CurrentMatchday even when the entry is cancelled.
 void EnterResults(AppState& state, Ui& ui, int position);
 
-// The dialog's fields into the season for CurrentMatchday. When a goals
-// field holds a number outside 0 to 127 nothing is stored: the user is told,
-// that field gets the focus and the result is false.
+// The dialog's fields into the season for CurrentMatchday. When a field
+// cannot be stored (see CheckGameFields) nothing of the matchday is: the
+// user is told, that field gets the focus and the result is false.
+// DataSaved is cleared only when a stored value changes.
 bool StoreResults(AppState& state, Ui& ui, Dialog& dialog);
 
 // The season's CurrentMatchday into the dialog.

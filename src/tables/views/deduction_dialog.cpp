@@ -14,7 +14,7 @@
 namespace kelvaro {
 namespace {
 
-const std::string Title = "Einstellung der Punktabz\xfcge:";  // Windows-1252
+const std::string Title = Utf8ToCp1252("Einstellung der Punktabzüge:");  // the dialog takes Windows-1252
 const std::string SaveQuestion = "Strafpunkte abspeichern?";
 const std::string OutOfRange = "Punktabzug muss eine Zahl von 0 bis 255 sein.";
 
@@ -22,7 +22,7 @@ using namespace DeductionControl;
 
 // A field 20 pixels wide still shows three digits in full: no inner
 // margins and a narrow font.
-void fitThreeDigits(QWidget* field) {
+void FitThreeDigits(QWidget* field) {
   auto* edit = qobject_cast<QLineEdit*>(field);
   if (!edit) return;
   edit->setStyleSheet("QLineEdit { padding: 0px; }");
@@ -40,27 +40,27 @@ class DeductionDialog {
   void run() {
     const int teams = m_season.TeamCount;
     const int height = 13 * (teams - 1) + 90;
-    Dialog d(m_ui, DeductionDialogNo, Title, 190, 20, 414, height);
+    Dialog dialog(m_ui, DeductionDialogNo, Title, 190, 20, 414, height);
     QFont courier("Courier");
     courier.setStyleHint(QFont::TypeWriter);
-    d.setFont(courier);
-    m_dialog = &d;
-    d.bar(Bar, 200, 4, 2, 13 * (teams - 1) + 14);
+    dialog.setFont(courier);
+    m_dialog = &dialog;
+    dialog.bar(Bar, 200, 4, 2, 13 * (teams - 1) + 14);
     int lastRowY = 6;
-    for (int t = 0; t < teams; ++t) {
-      const int y = 26 * (t / 2) + 6;
-      const bool rightColumn = t % 2 == 1;
-      d.label(d.anonymousId(), rightColumn ? 218 : 12, y + 2, 142, 22, DosToAnsi(m_season.TeamName[t]));
-      d.edit(Field + t, rightColumn ? 366 : 160, y, 20, 22, std::to_string(m_season.PointDeduction[t]));
-      fitThreeDigits(d.control(Field + t));
+    for (int team = 0; team < teams; ++team) {
+      const int y = 26 * (team / 2) + 6;
+      const bool rightColumn = team % 2 == 1;
+      dialog.label(dialog.anonymousId(), rightColumn ? 218 : 12, y + 2, 142, 22, DosToAnsi(m_season.TeamName[team]));
+      dialog.edit(Field + team, rightColumn ? 366 : 160, y, 20, 22, std::to_string(m_season.PointDeduction[team]));
+      FitThreeDigits(dialog.control(Field + team));
       lastRowY = y;
     }
     const int buttonsY = lastRowY + 34;
-    d.button(Ok, 10, buttonsY, 120, 24, "&OK");
-    d.button(Save, 142, buttonsY, 120, 24, "&Sichern");
-    d.button(Cancel, 274, buttonsY, 120, 24, "&Abbruch");
-    d.show();
-    if (teams > 0) d.focus(Field);
+    dialog.button(Ok, 10, buttonsY, 120, 24, "&OK");
+    dialog.button(Save, 142, buttonsY, 120, 24, "&Sichern");
+    dialog.button(Cancel, 274, buttonsY, 120, 24, "&Abbruch");
+    dialog.show();
+    if (teams > 0) dialog.focus(Field);
 
     m_done = false;
     while (!m_done) handle(m_ui.waitEvent());
@@ -94,10 +94,10 @@ class DeductionDialog {
   // deductions stay as they were.
   bool takeFields() {
     std::vector<uint8_t> values(m_season.TeamCount, 0);
-    for (int t = 0; t < m_season.TeamCount; ++t) {
-      if (!ReadDeductionEntry(m_dialog->text(Field + t), values[t])) {
+    for (int team = 0; team < m_season.TeamCount; ++team) {
+      if (!ReadDeductionEntry(m_dialog->text(Field + team), values[team])) {
         StandardAlert(m_ui, MessageIcon::Warning, OutOfRange, 1, "&OK");
-        m_dialog->focus(Field + t);
+        m_dialog->focus(Field + team);
         return false;
       }
     }

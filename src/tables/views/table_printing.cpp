@@ -66,7 +66,7 @@ void PrintTotalTable(AppState& state, Ui& ui) {
   printer.text(cw, y, "Gesamt-Tabelle der " + DosToAnsi(s.LeagueTitle));
   y += rh;
   printer.text(14 * cw, y, s.MatchdayHeading);
-  printer.text(44 * cw, y, "  zu Hause" + std::string(12, ' ') + "ausw\xe4rts");
+  printer.text(44 * cw, y, Utf8ToCp1252("  zu Hause" + std::string(12, ' ') + "auswärts"));
   y += rh;
   printer.text(cw, y, " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte");
   y += rh;

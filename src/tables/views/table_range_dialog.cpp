@@ -13,101 +13,109 @@ namespace {
 
 using namespace RangeControl;
 
+// frm2 with its own loop. The values it changes are remembered when it
+// opens, so that cancel can put them back.
 class RangeDialog {
  public:
-  RangeDialog(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_season(state.season) {}
+  RangeDialog(AppState& state, Ui& ui)
+      : m_state(state),
+        m_ui(ui),
+        m_season(state.season),
+        m_matchday(m_season.CurrentMatchday),
+        m_span(m_season.RecentSpan),
+        m_autoSave(state.AutoSave),
+        m_threePointRule(m_season.ThreePointRule),
+        m_dialog(ui, TableRangeDialogNo, "Tabelle berechnen", 180, 50, 330, 262) {
+    build();
+  }
 
   void run() {
-    const uint8_t matchday = m_season.CurrentMatchday;
-    const uint8_t span = m_season.RecentSpan;
-    const bool autoSave = m_state.AutoSave;
-    const uint8_t threePoints = m_season.ThreePointRule;
-
-    Dialog d(m_ui, TableRangeDialogNo, "Tabelle berechnen", 180, 50, 330, 262);
-    m_dialog = &d;
-    d.frame(Fr1, 8, 6, 314, 66, "Tabelle bis zum");
-    d.button(Cmd2, 20, 30, 28, 26, "<");
-    d.edit(Ed1, 52, 30, 44, 26, "", true);
-    d.button(Cmd3, 100, 30, 28, 26, ">");
-    d.label(Lbl10, 138, 35, 180, 20, "");
-    d.frame(Fr2, 8, 78, 314, 60, "Tabelle der letzten Spieltage");
-    d.label(Lbl11, 20, 105, 64, 20, "Anzahl:");
-    d.button(Cmd7, 86, 100, 28, 26, "-");
-    d.edit(Ed2, 118, 100, 36, 26, "", true);
-    d.button(Cmd8, 158, 100, 28, 26, "+");
-    d.label(Lbl12, 196, 105, 120, 20, "Spieltage");
-    d.frame(Fr3, 8, 144, 150, 72, "Automatisch sichern");
-    d.option(Opt1, 20, 166, 130, 20, "&ein", autoSave, 1);
-    d.option(Opt2, 20, 188, 130, 20, "a&us", !autoSave, 1);
-    d.frame(Fr4, 172, 144, 150, 72, "Punkteregel");
-    d.checkBox(Chk1, 184, 166, 134, 20, "&3 Punkte je Sieg", m_season.threePoints());
-    d.checkBox(Chk2, 184, 188, 134, 20, "&2 Punkte je Sieg", !m_season.threePoints());
-    d.button(Cmd4, 8, 226, 96, 28, "&OK");
-    d.button(Cmd5, 117, 226, 96, 28, "&Punktabzug");
-    d.button(Cmd6, 226, 226, 96, 28, "&Abbruch");
-    // The two number fields only show the values the buttons set.
-    for (int id : {Ed1, Ed2})
-      if (auto* field = qobject_cast<QLineEdit*>(d.control(id))) field->setReadOnly(true);
     showMatchday();
     showSpan();
-    d.show();
-    d.focus(Cmd4);
-
-    m_state.DialogDone = false;
-    while (!m_state.DialogDone) handle(m_ui.waitEvent());
+    m_dialog.show();
+    m_dialog.focus(Ok);
+    while (!m_done) handle(m_ui.waitEvent());
     if (m_state.DialogCancelled) {
-      m_season.CurrentMatchday = matchday;
-      m_season.RecentSpan = span;
-      m_state.AutoSave = autoSave;
-      m_season.ThreePointRule = threePoints;
+      m_season.CurrentMatchday = m_matchday;
+      m_season.RecentSpan = m_span;
+      m_state.AutoSave = m_autoSave;
+      m_season.ThreePointRule = m_threePointRule;
     }
-    m_dialog = nullptr;
   }
 
  private:
+  // The frames first, then the controls in the order the form lists them,
+  // which is the Tab order.
+  void build() {
+    Dialog& dialog = m_dialog;
+    dialog.frame(MatchdayFrame, 8, 6, 314, 66, "Tabelle bis zum");
+    dialog.frame(SpanFrame, 8, 78, 314, 60, "Tabelle der letzten Spieltage");
+    dialog.frame(AutoSaveFrame, 8, 144, 150, 72, "Automatisch sichern");
+    dialog.frame(PointsFrame, 172, 144, 150, 72, "Punkteregel");
+    dialog.button(PreviousMatchday, 20, 30, 28, 26, "<");
+    dialog.button(NextMatchday, 100, 30, 28, 26, ">");
+    dialog.edit(MatchdayField, 52, 30, 44, 26, "", true);
+    dialog.label(MatchdayDate, 138, 35, 180, 20, "");
+    dialog.option(AutoSaveOn, 20, 166, 130, 20, "&ein", m_state.AutoSave, 1);
+    dialog.option(AutoSaveOff, 20, 188, 130, 20, "a&us", !m_state.AutoSave, 1);
+    dialog.checkBox(ThreePoints, 184, 166, 134, 20, "&3 Punkte je Sieg", m_season.threePoints());
+    dialog.checkBox(TwoPoints, 184, 188, 134, 20, "&2 Punkte je Sieg", !m_season.threePoints());
+    dialog.button(Ok, 8, 226, 96, 28, "&OK");
+    dialog.button(Deductions, 117, 226, 96, 28, "&Punktabzug");
+    dialog.button(Cancel, 226, 226, 96, 28, "&Abbruch");
+    dialog.label(SpanCaption, 20, 105, 64, 20, "Anzahl:");
+    dialog.button(SpanMinus, 86, 100, 28, 26, "-");
+    dialog.button(SpanPlus, 158, 100, 28, 26, "+");
+    dialog.label(SpanUnit, 196, 105, 120, 20, "Spieltage");
+    dialog.edit(SpanField, 118, 100, 36, 26, "", true);
+    // The two number fields only show the values the buttons set.
+    for (int id : {MatchdayField, SpanField})
+      if (auto* field = qobject_cast<QLineEdit*>(dialog.control(id))) field->setReadOnly(true);
+  }
+
   void handle(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::Close) {
       cancel();
       return;
     }
     if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != TableRangeDialogNo) return;
-    Season& s = m_season;
+    Season& season = m_season;
     switch (e.code) {
-      case Cmd2:
-        if (s.CurrentMatchday > 0) --s.CurrentMatchday;
+      case PreviousMatchday:
+        if (season.CurrentMatchday > 0) --season.CurrentMatchday;
         showMatchday();
         break;
-      case Cmd3:
-        if (s.CurrentMatchday + 1 < s.MatchdayCount) ++s.CurrentMatchday;
+      case NextMatchday:
+        if (season.CurrentMatchday + 1 < season.MatchdayCount) ++season.CurrentMatchday;
         showMatchday();
         break;
-      case Cmd7:
-        if (s.RecentSpan > 0) --s.RecentSpan;
+      case SpanMinus:
+        if (season.RecentSpan > 0) --season.RecentSpan;
         showSpan();
         break;
-      case Cmd8:
+      case SpanPlus:
         // Up to the current matchday's number. Lowering the matchday leaves a
         // larger span as it is; this button then brings it back to that number.
-        s.RecentSpan = static_cast<uint8_t>(std::min(s.RecentSpan + 1, s.CurrentMatchday + 1));
+        season.RecentSpan = static_cast<uint8_t>(std::min(season.RecentSpan + 1, season.CurrentMatchday + 1));
         showSpan();
         break;
-      case Chk1:
-      case Chk2:
-        s.ThreePointRule = s.threePoints() ? 0 : 255;
-        m_dialog->setChecked(Chk1, s.threePoints());
-        m_dialog->setChecked(Chk2, !s.threePoints());
+      case ThreePoints:
+      case TwoPoints:
+        season.ThreePointRule = season.threePoints() ? 0 : 255;
+        m_dialog.setChecked(ThreePoints, season.threePoints());
+        m_dialog.setChecked(TwoPoints, !season.threePoints());
         break;
-      case Cmd4:
+      case Ok:
         m_state.DialogCancelled = false;
-        m_state.AutoSave = m_dialog->checked(Opt1);
-        s.ThreePointRule = m_dialog->checked(Chk1) ? 255 : 0;
-        m_state.DialogDone = true;
+        m_state.AutoSave = m_dialog.checked(AutoSaveOn);
+        season.ThreePointRule = m_dialog.checked(ThreePoints) ? 255 : 0;
+        m_done = true;
         break;
-      case Cmd5:
+      case Deductions:
+        // The deduction dialog runs its own loop; this form stays open.
         EditPointDeductions(m_state, m_ui);
-        m_state.DialogDone = false;
         break;
-      case Cmd6:
+      case Cancel:
       case Dialog::CloseBox:
         // The close box cancels like the cancel button.
         cancel();
@@ -119,21 +127,26 @@ class RangeDialog {
 
   void cancel() {
     m_state.DialogCancelled = true;
-    m_state.DialogDone = true;
+    m_done = true;
   }
 
   void showMatchday() {
     const int md = m_season.CurrentMatchday;
-    m_dialog->setText(Ed1, str(md + 1) + ".");
-    m_dialog->setText(Lbl10, "Spieltag, den " + DosToAnsi(m_season.MatchdayDate[md]));
+    m_dialog.setText(MatchdayField, str(md + 1) + ".");
+    m_dialog.setText(MatchdayDate, "Spieltag, den " + DosToAnsi(m_season.MatchdayDate[md]));
   }
 
-  void showSpan() { m_dialog->setText(Ed2, right(m_season.RecentSpan, 2)); }
+  void showSpan() { m_dialog.setText(SpanField, right(m_season.RecentSpan, 2)); }
 
   AppState& m_state;
   Ui& m_ui;
   Season& m_season;
-  Dialog* m_dialog = nullptr;
+  const uint8_t m_matchday;
+  const uint8_t m_span;
+  const bool m_autoSave;
+  const uint8_t m_threePointRule;
+  Dialog m_dialog;
+  bool m_done = false;
 };
 
 }  // namespace

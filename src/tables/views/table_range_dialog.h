@@ -10,25 +10,34 @@ namespace kelvaro {
 
 constexpr int TableRangeDialogNo = 102;
 
-// Control ids of frm2.
+// Control ids of frm2, with the form's own names.
 namespace RangeControl {
-constexpr int Cmd2 = 2;    // previous matchday
-constexpr int Cmd3 = 3;    // next matchday
-constexpr int Cmd4 = 4;    // OK
-constexpr int Cmd5 = 5;    // point deductions
-constexpr int Cmd6 = 6;    // cancel
-constexpr int Cmd7 = 7;    // span one less
-constexpr int Cmd8 = 8;    // span one more
-constexpr int Ed1 = 21;    // "9."
-constexpr int Ed2 = 22;    // right(RecentSpan, 2)
-constexpr int Lbl10 = 30;  // "Spieltag, den " + date
-constexpr int Lbl11 = 31;
-constexpr int Lbl12 = 32;
-constexpr int Opt1 = 41;  // save automatically
-constexpr int Opt2 = 42;  // do not
-constexpr int Chk1 = 51;  // three-point rule
-constexpr int Chk2 = 52;  // two-point rule
-constexpr int Fr1 = 61, Fr2 = 62, Fr3 = 63, Fr4 = 64;
+constexpr int PreviousMatchday = 2;  // cmd2
+constexpr int NextMatchday = 3;      // cmd3
+constexpr int Ok = 4;                // cmd4
+constexpr int Deductions = 5;        // cmd5
+constexpr int Cancel = 6;            // cmd6
+constexpr int SpanMinus = 7;         // cmd7
+constexpr int SpanPlus = 8;          // cmd8
+constexpr int MatchdayField = 21;    // ed1: "9."
+constexpr int SpanField = 22;        // ed2: right(RecentSpan, 2)
+constexpr int MatchdayDate = 30;     // lbl10: "Spieltag, den " + date
+constexpr int SpanCaption = 31;      // lbl11
+constexpr int SpanUnit = 32;         // lbl12
+constexpr int AutoSaveOn = 41;       // opt1
+constexpr int AutoSaveOff = 42;      // opt2
+constexpr int ThreePoints = 51;      // chk1
+constexpr int TwoPoints = 52;        // chk2
+constexpr int MatchdayFrame = 61;    // fr1
+constexpr int SpanFrame = 62;        // fr2
+constexpr int AutoSaveFrame = 63;    // fr3
+constexpr int PointsFrame = 64;      // fr4
+
+// The form's names of the controls, by which the table computation's tests
+// still address them.
+constexpr int Cmd2 = PreviousMatchday, Cmd3 = NextMatchday, Cmd4 = Ok, Cmd5 = Deductions, Cmd6 = Cancel;
+constexpr int Cmd7 = SpanMinus, Cmd8 = SpanPlus, Ed1 = MatchdayField, Ed2 = SpanField, Lbl10 = MatchdayDate;
+constexpr int Opt1 = AutoSaveOn, Opt2 = AutoSaveOff, Chk1 = ThreePoints, Chk2 = TwoPoints;
 }  // namespace RangeControl
 
 // Runs frm2. Matchday and span changes are live in the season; OK keeps them

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "league/codepage.h"
 #include "session/session.h"
 #include "tables/table_export.h"
 #include "tables/views/table_export_command.h"
@@ -12,10 +13,11 @@
 namespace kelvaro {
 namespace {
 
+// In the DOS code page the canvas draws.
 const std::string TotalHeader =
-    "Pl\x84tze Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte ";
-const std::string TotalTitle = "Gesamt-Tabelle f\x81r den";
-const std::string HomeAwayHeading = "zu Hause            ausw\x84rts";
+    Utf8ToCp850("Plätze Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte ");
+const std::string TotalTitle = Utf8ToCp850("Gesamt-Tabelle für den");
+const std::string HomeAwayHeading = Utf8ToCp850("zu Hause            auswärts");
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void TableView::handle(const InputEvent& e) {
       scroll(e.code);
       break;
     case InputEvent::Kind::MouseDown:
-      if (e.code == 2) m_state.LeaveView = true;
+      if (e.code == MouseButton::Right) m_state.LeaveView = true;
       break;
     default:
       break;
@@ -159,7 +161,7 @@ void TableView::showPage(int page) {
 void TableView::key(int character) {
   const int c = std::toupper(character & 0xFF);
   switch (c) {
-    case 27:
+    case Typed::Escape:
     case 'X':
       m_state.LeaveView = true;
       break;

@@ -58,12 +58,8 @@ TEST(FixturePrint, AsksForTheHalfWithTheStandardAlert) {
   app.print(3);
   const auto messages = app.platform.callsOf("message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title,
-            "Welchen Spielplan (HIN- oder R\xc3\x9c"
-            "CKRUNDE) ausdrucken?");
-  EXPECT_EQ(messages[0].buttons,
-            "&Hinrunde|&R\xc3\xbc"
-            "ckrunde|&Abbruch");
+  EXPECT_EQ(messages[0].title, "Welchen Spielplan (HIN- oder RÜCKRUNDE) ausdrucken?");
+  EXPECT_EQ(messages[0].buttons, "&Hinrunde|&Rückrunde|&Abbruch");
   EXPECT_EQ(messages[0].defaultButton, 3);
   EXPECT_TRUE(app.platform.callsOf("printer").empty());
   EXPECT_TRUE(app.platform.printed.empty());
@@ -85,11 +81,7 @@ TEST(FixturePrint, HalvesPrintPairsOfMatchdaysWithTheLastOneAlone) {
   };
   const Case cases[] = {
       {1, {1, 3, 5, 7, 9, 11, 13, 15, 17}, {2, 4, 6, 8, 10, 12, 14, 16, 18}, "HINRUNDE"},
-      {2,
-       {18, 20, 22, 24, 26, 28, 30, 32, 34},
-       {19, 21, 23, 25, 27, 29, 31, 33},
-       "R\xdc"
-       "CKRUNDE"},
+      {2, {18, 20, 22, 24, 26, 28, 30, 32, 34}, {19, 21, 23, 25, 27, 29, 31, 33}, "RÜCKRUNDE"},
   };
   for (const Case& c : cases) {
     PrintApp app(18);
@@ -101,7 +93,7 @@ TEST(FixturePrint, HalvesPrintPairsOfMatchdaysWithTheLastOneAlone) {
     EXPECT_EQ(job.fontPoints, 10);
     const auto texts = app.printedTexts();
     EXPECT_EQ(texts[0], "0:2300,200:Spielplan der 1. Bundesliga 19/20");
-    EXPECT_EQ(texts[1], std::string("0:3600,400:") + c.title);
+    EXPECT_EQ(texts[1], "0:3600,400:" + Utf8ToCp1252(c.title));  // the printer takes Windows-1252
     const auto [left, right] = Headings(texts);
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(right, c.right);
@@ -142,27 +134,19 @@ TEST(FixturePrint, GameLinesShowResultsAndFieldsToFillIn) {
   testing::SetResult(s, 3, 1, Awarded, 0, Awarded, 0);
   testing::SetResult(s, 4, 0, 0, Awarded, 0, Awarded);
   testing::SetResult(s, 5, 1, 10, 10, 5, 5);
-  s.TeamName[s.Fixture[5][0]] = "M\x81nchen........";  // DOS code page
+  s.TeamName[s.Fixture[5][0]] = Utf8ToCp850("München........");
   app.print(2);
   const auto texts = app.printedTexts();
   const std::vector<std::string> expected = {
-      "0:2300,200:Spielplan der 1. Bundesliga 19/20",
-      "0:3600,400:R\xdc"
-      "CKRUNDE",
-      "0:600,600:4. Spieltag, " + s.MatchdayDate[3],
-      "0:5000,600:5. Spieltag, " + s.MatchdayDate[4],
-      "0:100,700:" + app.gameLine(3, 0) + "(1:0)2:1 ",
-      "0:4400,700:" + app.gameLine(4, 0) + "(0:X)0:X ",
-      "0:100,800:" + app.gameLine(3, 2) + "(X:0)X:0 ",
-      "0:4400,800:" + app.gameLine(4, 2) + "( : ) :  ",
-      "0:600,1100:6. Spieltag, " + s.MatchdayDate[5],
-      "0:100,1200:" + app.gameLine(5, 0) + "( : ) :  ",
+      "0:2300,200:Spielplan der 1. Bundesliga 19/20",   "0:3600,400:" + Utf8ToCp1252("RÜCKRUNDE"),
+      "0:600,600:4. Spieltag, " + s.MatchdayDate[3],    "0:5000,600:5. Spieltag, " + s.MatchdayDate[4],
+      "0:100,700:" + app.gameLine(3, 0) + "(1:0)2:1 ",  "0:4400,700:" + app.gameLine(4, 0) + "(0:X)0:X ",
+      "0:100,800:" + app.gameLine(3, 2) + "(X:0)X:0 ",  "0:4400,800:" + app.gameLine(4, 2) + "( : ) :  ",
+      "0:600,1100:6. Spieltag, " + s.MatchdayDate[5],   "0:100,1200:" + app.gameLine(5, 0) + "( : ) :  ",
       "0:100,1300:" + app.gameLine(5, 2) + "(5:5)10:1",
   };
   EXPECT_EQ(texts, expected);
-  EXPECT_NE(texts[9].find("M\xfc"
-                          "nchen"),
-            std::string::npos);  // Windows-1252
+  EXPECT_NE(texts[9].find(Utf8ToCp1252("München")), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/codepage.h"
 #include "league/files.h"
 #include "matchday/game_texts.h"
 #include "support/test_app.h"
@@ -61,7 +62,6 @@ TEST(MatchdayView, ScrollBarRunsOverEveryFirstMatchdayAndGoesWhenTheViewEnds) {
   EXPECT_EQ(bar.page, 5);
   EXPECT_EQ(bar.step, 1);
   EXPECT_FALSE(app.ui.vertical().shown);
-  EXPECT_FALSE(app.state.MatchdayViewOn);
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
@@ -203,17 +203,11 @@ TEST(MatchdayView, RightButtonEscAndXLeave) {
 
 TEST(MatchdayView, MenuItem22ShowsTheViewAndTheStartScreenFollows) {
   MatchdayApp app(18);
-  bool viewOn = false;
   std::string title;
-  app.ui.script([&] {
-    viewOn = app.state.MatchdayViewOn;
-    title = app.canvas.textAt(240, 4);
-  });
+  app.ui.script([&] { title = app.canvas.textAt(240, 4); });
   app.ui.scriptKeys("x");
   app.shell.menuEvent(22);
-  EXPECT_TRUE(viewOn);
   EXPECT_EQ(title, "Spielplan der 1. Bundesliga 19/20");
-  EXPECT_FALSE(app.state.MatchdayViewOn);
   EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
@@ -225,22 +219,17 @@ TEST(MatchdayView, EmptySeasonDoesNothing) {
   ShowMatchdayView(app.state, app.ui);
   EXPECT_TRUE(app.canvas.texts().empty());
   EXPECT_FALSE(app.ui.vertical().shown);
-  EXPECT_FALSE(app.state.MatchdayViewOn);
 }
 
 TEST(MatchdayView, F1ShowsTheCommandKeys) {
   MatchdayApp app(18);
-  bool shown = false, viewOn = true;
+  bool shown = false;
   app.ui.script(InputEvent::keyDown(Key::F1));
-  app.ui.script([&] {
-    shown = app.canvas.shows("Befehlstasten:") && app.canvas.shows("5  6  X    ESC");
-    viewOn = app.state.MatchdayViewOn;
-  });
+  app.ui.script([&] { shown = app.canvas.shows("Befehlstasten:") && app.canvas.shows("5  6  X    ESC"); });
   app.ui.scriptKeys("o");  // the alert's button
   app.ui.scriptKeys("f");
   app.run();
   EXPECT_TRUE(shown);
-  EXPECT_FALSE(viewOn);
   EXPECT_EQ(app.state.FirstShownMd, 6);
 }
 
@@ -253,12 +242,7 @@ TEST(MatchdayView, PopupMenuLinesActAsTheirHotKeys) {
     MatchdayApp app(18, 10);
     bool menuShown = false;
     app.ui.script(InputEvent::mouseDown(1, 300, 100));
-    app.ui.script([&] {
-      menuShown = app.canvas.shows(
-                      "6 zur\x81"
-                      "ck") &&
-                  app.canvas.shows("unten rechts");
-    });
+    app.ui.script([&] { menuShown = app.canvas.shows(Utf8ToCp850("6 zurück")) && app.canvas.shows("unten rechts"); });
     app.ui.script(InputEvent::character(c.hotKey));
     app.ui.script([&] { EXPECT_EQ(app.state.FirstShownMd, c.first) << c.hotKey; });
     app.ui.scriptKeys("x");
@@ -306,7 +290,7 @@ TEST(MatchdayView, PopupMenuOpensTheResultEntryAndAMissedMenuChangesNothing) {
   app.ui.script(InputEvent::mouseUp(1, 300, 420));
   app.ui.script(InputEvent::mouseDown(1, 300, 100));
   app.ui.script(InputEvent::character(27));
-  app.ui.script([&] { EXPECT_TRUE(app.state.MatchdayViewOn); });
+  app.ui.script([&] { EXPECT_EQ(app.canvas.textAt(240, 4), "Spielplan der 1. Bundesliga 19/20"); });
   app.ui.scriptKeys("x");
   app.run();
   EXPECT_EQ(dialogNumber, 0);

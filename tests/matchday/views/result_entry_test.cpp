@@ -17,8 +17,10 @@ namespace {
 
 using testing::MakeSeason;
 using testing::TestApp;
+using namespace ResultControl;
 
-const std::string RangeAlert = "Tore: bitte eine Zahl von 0 bis 127 eingeben.";
+const std::string GoalsAlert = "Tore: bitte eine Zahl von 0 bis 127 eingeben.";
+const std::string HalfTimeAlert = "Halbzeit: nicht mehr Tore als am Ende.";
 
 struct EntryApp : TestApp {
   explicit EntryApp(int teams, int currentMatchday = 0) {
@@ -29,12 +31,13 @@ struct EntryApp : TestApp {
   }
   Season& season() { return state.season; }
   Dialog& dialog() { return *ui.dialog(); }
+  ResultRowIds row(int slot) const { return ResultRow(state.season.TeamCount, slot); }
   // Types the four fields of the game in `slot`: half time home, away, full time home, away.
   void type(int slot, const char* htHome, const char* htAway, const char* ftHome, const char* ftAway) {
-    dialog().setText(120 + slot, htHome);
-    dialog().setText(145 + slot, htAway);
-    dialog().setText(170 + slot, ftHome);
-    dialog().setText(195 + slot, ftAway);
+    dialog().setText(row(slot).homeHalf, htHome);
+    dialog().setText(row(slot).awayHalf, htAway);
+    dialog().setText(row(slot).homeFull, ftHome);
+    dialog().setText(row(slot).awayFull, ftAway);
   }
   // The stored codes of the game in `slot` of matchday md: half time home, away, full time home, away.
   std::vector<int> stored(int md, int slot) {
@@ -63,16 +66,20 @@ TEST(ResultEntry, DialogShowsTheMatchdayAtItsPositionWithItsControls) {
   std::vector<std::string> row0, row1, row8;
   app.enter('4', {[&] {
               Dialog& d = app.dialog();
-              heading = d.text(100);
+              heading = d.text(Heading);
               title = d.widget()->windowTitle().toStdString();
               geometry = QRect(0, 0, d.widget()->width(), d.widget()->height());
-              field = d.control(170 + 16)->geometry();
-              ok = d.control(500)->geometry();
+              field = d.control(app.row(16).homeFull)->geometry();
+              ok = d.control(Ok)->geometry();
               focused = d.focused();
-              row0 = {d.text(220), d.text(245), d.text(120), d.text(145), d.text(170), d.text(195)};
-              row1 = {d.text(222), d.text(247), d.text(122), d.text(147), d.text(172), d.text(197)};
-              row8 = {d.text(120 + 16), d.text(195 + 16)};
-              d.click(510);
+              auto texts = [&](const ResultRowIds& r) {
+                return std::vector<std::string>{d.text(r.homeName), d.text(r.awayName), d.text(r.homeHalf),
+                                                d.text(r.awayHalf), d.text(r.homeFull), d.text(r.awayFull)};
+              };
+              row0 = texts(app.row(0));
+              row1 = texts(app.row(2));
+              row8 = {d.text(app.row(16).homeHalf), d.text(app.row(16).awayFull)};
+              d.click(Cancel);
             }});
   EXPECT_EQ(s.CurrentMatchday, 11);
   EXPECT_EQ(heading, "12. Spieltag, " + s.MatchdayDate[11]);
@@ -80,7 +87,7 @@ TEST(ResultEntry, DialogShowsTheMatchdayAtItsPositionWithItsControls) {
   EXPECT_EQ(geometry.size(), QSize(530, 13 * 17 + 126));
   EXPECT_EQ(field, QRect(440, 13 * 16 + 33, 30, 22));
   EXPECT_EQ(ok, QRect(133, 13 * 16 + 33 + 2 + 36, 120, 28));
-  EXPECT_EQ(focused, 120);  // the Tab after opening lands on the first field
+  EXPECT_EQ(focused, app.row(0).homeHalf);  // the Tab after opening lands on the first field
   const std::string home = DosToAnsi(s.TeamName[s.Fixture[11][0]]);
   const std::string away = DosToAnsi(s.TeamName[s.Fixture[11][1]]);
   EXPECT_EQ(row0, (std::vector<std::string>{home, away, "0", " X", "0", " X"}));
@@ -101,19 +108,21 @@ TEST(ResultEntry, FieldsAreStoredByTheEntryRules) {
       {"empty home, away 0", "", "0", "", "0", {Awarded, 0, Awarded, 0}},
       {"home 0, away X", "0", " X", "0", " X", {0, Awarded, 0, Awarded}},
       {"home 2, away empty", "2", "", "2", "", {2, NotPlayed, 2, NotPlayed}},
-      {"no number", "abc", "1", "3 Tore", " 1", {0, 1, 3, 1}},
       {"127 goals", "0", "0", "127", "0", {0, 0, 127, 0}},
+      {"half time only", "1", "2", "", "", {1, 2, NotPlayed, NotPlayed}},
   };
   for (const Case& c : cases) {
     EntryApp app(18);
     app.state.DataSaved = true;
     app.enter('1', {[&] {
                 app.type(0, c.htHome, c.htAway, c.ftHome, c.ftAway);
-                app.dialog().click(500);
+                app.dialog().click(Ok);
               }});
     EXPECT_EQ(app.stored(0, 0), c.stored) << c.what;
     EXPECT_EQ(app.stored(0, 2), (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed})) << c.what;
-    EXPECT_FALSE(app.state.DataSaved) << c.what;
+    // The season was not played: fields left empty or marked change nothing.
+    const bool changed = c.stored != std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed};
+    EXPECT_EQ(app.state.DataSaved, !changed) << c.what;
     EXPECT_EQ(app.ui.dialog(), nullptr);
   }
 }
@@ -122,7 +131,7 @@ TEST(ResultEntry, OkWithoutChangesKeepsAwardedGames) {
   EntryApp app(18);
   testing::SetResult(app.season(), 0, 0, 0, Awarded, Awarded, 0);
   testing::SetResult(app.season(), 0, 1, 4, 4, 2, 3);
-  app.enter('1', {[&] { app.dialog().click(500); }});
+  app.enter('1', {[&] { app.dialog().click(Ok); }});
   EXPECT_EQ(app.stored(0, 0), (std::vector<int>{Awarded, 0, 0, Awarded}));
   EXPECT_EQ(app.stored(0, 2), (std::vector<int>{2, 3, 4, 4}));
 }
@@ -134,31 +143,31 @@ TEST(ResultEntry, PlusAndMinusStoreAndStepWithinTheSeason) {
   app.enter('6', {
                      [&] {
                        app.type(0, "1", "1", "2", "2");
-                       app.dialog().click(400);  // "+" on the last matchday stays on it
+                       app.dialog().click(Next);  // "+" on the last matchday stays on it
                      },
                      [&] {
-                       headings.push_back(app.dialog().text(100));
+                       headings.push_back(app.dialog().text(Heading));
                        focused = app.dialog().focused();
                        app.type(0, "0", "0", "1", "0");
-                       app.dialog().click(300);
+                       app.dialog().click(Previous);
                      },
                      [&] {
-                       headings.push_back(app.dialog().text(100));
-                       app.dialog().click(510);
+                       headings.push_back(app.dialog().text(Heading));
+                       app.dialog().click(Cancel);
                      },
                  });
   EXPECT_EQ(headings[0].substr(0, 12), "6. Spieltag,");
-  EXPECT_EQ(focused, 120);
+  EXPECT_EQ(focused, app.row(0).homeHalf);
   EXPECT_EQ(headings[1].substr(0, 12), "5. Spieltag,");
   EXPECT_EQ(app.stored(5, 0), (std::vector<int>{0, 0, 1, 0}));
   EXPECT_EQ(app.season().CurrentMatchday, 4);
 
   EntryApp first(4);
   std::string heading;
-  first.enter('1', {[&] { first.dialog().click(300); },
+  first.enter('1', {[&] { first.dialog().click(Previous); },
                     [&] {
-                      heading = first.dialog().text(100);
-                      first.dialog().click(510);
+                      heading = first.dialog().text(Heading);
+                      first.dialog().click(Cancel);
                     }});
   EXPECT_EQ(heading.substr(0, 12), "1. Spieltag,");
   EXPECT_EQ(first.season().CurrentMatchday, 0);
@@ -170,11 +179,11 @@ TEST(ResultEntry, CancelAfterPlusKeepsWhatPlusStored) {
   app.enter('1', {
                      [&] {
                        app.type(0, "1", "0", "3", "1");
-                       app.dialog().click(400);
+                       app.dialog().click(Next);
                      },
                      [&] {
                        app.type(0, "2", "2", "4", "4");
-                       app.dialog().click(510);
+                       app.dialog().click(Cancel);
                      },
                  });
   EXPECT_EQ(app.stored(0, 0), (std::vector<int>{1, 0, 3, 1}));
@@ -188,46 +197,96 @@ TEST(ResultEntry, CloseBoxStoresNothingButTheMatchdayBecomesCurrent) {
   EntryApp app(18, 20);  // the view opens at FirstShownMd 18
   app.enter('2', {[&] {
               app.type(0, "1", "0", "3", "1");
-              app.ui.post(InputEvent::command(0, Dialog::CloseBox));
+              app.ui.post(InputEvent::command(ResultDialogNo, Dialog::CloseBox));
             }});
   EXPECT_EQ(app.season().CurrentMatchday, 19);
   EXPECT_EQ(app.stored(19, 0), (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed}));
   EXPECT_TRUE(app.state.DataSaved);
 }
 
-TEST(ResultEntry, GoalsOutsideZeroTo127AreRefusedAndNothingOfTheMatchdayIsStored) {
-  for (const char* bad : {"128", "255", "-1", "1000"}) {
-    for (int button : {500, 400}) {
-      EntryApp app(18);
+// A field that cannot be stored is told, gets the focus, and nothing of the
+// matchday is stored until it is corrected.
+TEST(ResultEntry, FieldsThatAreNoGoalsAreRefusedAndNothingOfTheMatchdayIsStored) {
+  struct Case {
+    const char* what;
+    const char *htHome, *htAway, *ftHome, *ftAway;
+    int refused;  // 0 to 3: half time home, away, full time home, away
+    const std::string& alert;
+  };
+  const Case cases[] = {
+      {"letters", "0", "0", "0", "abc", 3, GoalsAlert},
+      {"a number with letters", "0", "0", "12a", "0", 2, GoalsAlert},
+      {"a decimal comma", "0", "1,5", "0", "2", 1, GoalsAlert},
+      {"a negative number", "-1", "0", "0", "0", 0, GoalsAlert},
+      {"beyond 127", "0", "0", "0", "128", 3, GoalsAlert},
+      {"far beyond 127", "0", "0", "1000", "0", 2, GoalsAlert},
+      {"a blank before the number", "0", "0", " 3", "0", 2, GoalsAlert},
+      {"X against goals", "0", "0", "X", "2", 2, GoalsAlert},
+      {"half time above the end", "0", "2", "1", "1", 1, HalfTimeAlert},
+  };
+  for (const Case& c : cases) {
+    for (int button : {Ok, Next, Previous}) {
+      EntryApp app(18, 1);
+      app.state.DataSaved = true;
       bool open = false;
       int focused = 0, current = -1;
       std::vector<int> meanwhile;
-      app.enter('1', {
+      app.enter('2', {
                          [&] {
                            app.type(0, "1", "0", "2", "1");
-                           app.type(4, "0", "0", "0", bad);
+                           app.type(4, c.htHome, c.htAway, c.ftHome, c.ftAway);
                            app.dialog().click(button);
                          },
                          [&] {
                            open = app.ui.dialog() != nullptr;
                            focused = app.dialog().focused();
                            current = app.season().CurrentMatchday;
-                           meanwhile = app.stored(0, 0);
-                           app.dialog().setText(195 + 4, "3");
-                           app.dialog().click(500);
+                           meanwhile = app.stored(1, 0);
+                           // Corrected, the matchday is stored whole.
+                           app.type(4, "0", "0", "0", "3");
+                           app.dialog().click(Ok);
                          },
                      });
-      EXPECT_TRUE(open) << bad;
-      EXPECT_EQ(focused, 195 + 4) << bad;
-      EXPECT_EQ(current, 0) << bad;
-      EXPECT_EQ(meanwhile, (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed})) << bad;
+      const ResultRowIds bad = app.row(4);
+      const int fields[4] = {bad.homeHalf, bad.awayHalf, bad.homeFull, bad.awayFull};
+      EXPECT_TRUE(open) << c.what;
+      EXPECT_EQ(focused, fields[c.refused]) << c.what;
+      EXPECT_EQ(current, 1) << c.what;
+      EXPECT_EQ(meanwhile, (std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed})) << c.what;
       const auto alerts = app.platform.callsOf("message");
-      ASSERT_EQ(alerts.size(), 1u) << bad;
-      EXPECT_EQ(alerts[0].title, RangeAlert);
-      // Corrected, the matchday is stored whole.
-      EXPECT_EQ(app.stored(0, 0), (std::vector<int>{1, 0, 2, 1})) << bad;
-      EXPECT_EQ(app.stored(0, 4), (std::vector<int>{0, 0, 0, 3})) << bad;
+      ASSERT_EQ(alerts.size(), 1u) << c.what;
+      EXPECT_EQ(alerts[0].title, c.alert) << c.what;
+      EXPECT_EQ(app.stored(1, 0), (std::vector<int>{1, 0, 2, 1})) << c.what;
+      EXPECT_EQ(app.stored(1, 4), (std::vector<int>{0, 0, 0, 3})) << c.what;
+      EXPECT_FALSE(app.state.DataSaved) << c.what;
     }
+  }
+}
+
+// DataSaved tells the league switch whether there is anything to lose.
+TEST(ResultEntry, OnlyAChangedValueMarksTheSeasonUnsaved) {
+  struct Case {
+    const char* what;
+    bool change;
+  };
+  for (const Case& c : {Case{"paging through", false}, Case{"a result typed on the way", true}}) {
+    EntryApp app(18, 3);
+    testing::SetResult(app.season(), 3, 0, 2, 1, 1, 0);
+    testing::SetResult(app.season(), 4, 1, Awarded, 0, Awarded, 0);
+    app.state.DataSaved = true;
+    const Season before = app.season();
+    app.enter('2', {
+                       [&] { app.dialog().click(Next); },
+                       [&] {
+                         if (c.change) app.type(2, "1", "1", "1", "1");
+                         app.dialog().click(Next);
+                       },
+                       [&] { app.dialog().click(Previous); },
+                       [&] { app.dialog().click(Ok); },
+                   });
+    EXPECT_EQ(app.state.DataSaved, !c.change) << c.what;
+    EXPECT_EQ(app.season().Goals.cells == before.Goals.cells, !c.change) << c.what;
+    EXPECT_EQ(app.season().HalfTimeGoals.cells == before.HalfTimeGoals.cells, !c.change) << c.what;
   }
 }
 
@@ -240,14 +299,14 @@ TEST(ResultEntry, SlotsWithoutPairingHaveNoFieldsAndKeepTheirTeamsUntouched) {
   std::string nameOnSecond;
   app.enter('1', {
                      [&] {
-                       shownOnFirst = app.dialog().control(122)->isVisible();
-                       app.dialog().click(400);
+                       shownOnFirst = app.dialog().control(app.row(2).homeHalf)->isVisible();
+                       app.dialog().click(Next);
                      },
                      [&] {
-                       shownOnSecond = app.dialog().control(122)->isVisible();
-                       nameOnSecond = app.dialog().text(222);
+                       shownOnSecond = app.dialog().control(app.row(2).homeHalf)->isVisible();
+                       nameOnSecond = app.dialog().text(app.row(2).homeName);
                        app.type(2, "1", "1", "1", "1");
-                       app.dialog().click(500);
+                       app.dialog().click(Ok);
                      },
                  });
   EXPECT_FALSE(shownOnFirst);
@@ -258,7 +317,7 @@ TEST(ResultEntry, SlotsWithoutPairingHaveNoFieldsAndKeepTheirTeamsUntouched) {
 
 TEST(ResultEntry, EveryControlHasAnIdOfItsOwnInBigLeagues) {
   for (int teams : {18, 50, 52, 128}) {
-    std::set<int> ids = {100, 300, 400, 500, 510};
+    std::set<int> ids = {Heading, Previous, Next, Ok, Cancel};
     for (int slot = 0; slot < teams; slot += 2) {
       const ResultRowIds r = ResultRow(teams, slot);
       for (int id : {r.homeName, r.awayName, r.homeHalf, r.awayHalf, r.homeFull, r.awayFull})
@@ -272,7 +331,11 @@ TEST(ResultEntry, EveryControlHasAnIdOfItsOwnInBigLeagues) {
 TEST(ResultEntry, SeasonPlayedThroughByHandSurvivesSavingAndLoading) {
   EntryApp app(18);
   Season& s = app.season();
-  auto goals = [](int md, int slot, int field) { return (md * 7 + slot * 3 + field * 5) % (field < 2 ? 3 : 6); };
+  // Half time 0 to 2 goals a side, the end that many or up to three more.
+  auto goals = [](int md, int slot, int field) {
+    const int half = (md * 7 + slot * 3 + field % 2 * 5) % 3;
+    return field < 2 ? half : half + (md + slot + field) % 4;
+  };
   std::vector<Ui::Check> steps;
   for (int md = 0; md < s.MatchdayCount; ++md) {
     steps.push_back([&, md] {
@@ -282,7 +345,7 @@ TEST(ResultEntry, SeasonPlayedThroughByHandSurvivesSavingAndLoading) {
         if (md == 20 && slot == 4) f[0] = f[2] = "X", f[1] = f[3] = "0";  // awarded to the home team
         app.type(slot, f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str());
       }
-      app.dialog().click(md + 1 < 34 ? 400 : 500);
+      app.dialog().click(md + 1 < 34 ? Next : Ok);
     });
   }
   app.ui.script(InputEvent::character('1'));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
 #include "support/test_app.h"
@@ -17,7 +18,7 @@ using namespace DeductionControl;
 
 void Prepare(TestApp& app, int teams = 18) {
   app.state.season = testing::MakeSeason(teams, "RW", "19_20");
-  app.state.season.TeamName[3] = "Fortuna K\x94ln..";
+  app.state.season.TeamName[3] = Utf8ToCp850("Fortuna Köln..");
   if (teams > 5) app.state.season.PointDeduction[5] = 2;
 }
 
@@ -41,7 +42,7 @@ TEST(DeductionDialog, TwoTeamsPerRowWithTheirDeductions) {
   app.ui.script([&] {
     Dialog* d = app.ui.dialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->widget()->windowTitle().toStdString(), "Einstellung der Punktabz\xc3\xbcge:");
+    EXPECT_EQ(d->widget()->windowTitle().toStdString(), "Einstellung der Punktabzüge:");
     EXPECT_EQ(d->widget()->width(), 414);
     EXPECT_EQ(d->widget()->height(), 13 * 17 + 90);
     EXPECT_EQ(d->control(Bar)->geometry(), QRect(200, 4, 2, 13 * 17 + 14));

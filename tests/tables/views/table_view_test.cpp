@@ -51,8 +51,8 @@ TEST(TableView, FirstPageShowsOverallAndRecentTables) {
     EXPECT_EQ(app.canvas.textAt(208, 6), "Tabellen der Regional WEST 19_20");
     EXPECT_EQ(app.canvas.textAt(68, 399), TableKeysLine);
     EXPECT_EQ(app.canvas.textAt(4, 33), TitlesOf(s, 0));
-    EXPECT_EQ(app.canvas.textAt(12, 55), "Pl\x84tze Mannschaft      Sp Tore   Df  Pkte" + std::string(10, ' ') +
-                                             "# Mannschaft      Sp Tore   Df  Pkte");
+    EXPECT_EQ(app.canvas.textAt(12, 55), Utf8ToCp850("Plätze Mannschaft      Sp Tore   Df  Pkte") +
+                                             std::string(10, ' ') + "# Mannschaft      Sp Tore   Df  Pkte");
     TieCarries carry;
     ClearTieCarries(carry);
     for (int p = 0; p < 18; ++p) {
@@ -76,7 +76,7 @@ TEST(TableView, KeysTurnThePages) {
   TestApp app;
   Prepare(app);
   const Season& s = app.state.season;
-  const std::string total = "Gesamt-Tabelle f\x81r den" + s.MatchdayHeading;
+  const std::string total = Utf8ToCp850("Gesamt-Tabelle für den") + s.MatchdayHeading;
   // Each key, then the left title (or the Gesamt-Tabelle heading) and the bar.
   const struct {
     const char* keys;
@@ -178,9 +178,9 @@ TEST(TableView, GesamtTabelleShowsHomeAndAwayBalances) {
   app.ui.scriptKeys(" ");
   app.ui.script([&] {
     EXPECT_EQ(app.canvas.textAt(457, 25), "Bilanz");
-    EXPECT_EQ(app.canvas.textAt(411, 40), "zu Hause            ausw\x84rts");
+    EXPECT_EQ(app.canvas.textAt(411, 40), Utf8ToCp850("zu Hause            auswärts"));
     EXPECT_EQ(app.canvas.textAt(12, 55),
-              "Pl\x84tze Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte ");
+              Utf8ToCp850("Plätze Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte "));
     for (int p = 0; p < 18; ++p) {
       const auto balance = TotalBalanceTexts(s, p);
       EXPECT_EQ(app.canvas.textAt(347, 75 + 17 * p), balance[0]);
@@ -276,9 +276,8 @@ TEST(TableView, PrintedGesamtTabelleIsOnePage) {
   const auto texts = job.textsOf(0);
   EXPECT_EQ(texts[0], "100,200:Gesamt-Tabelle der Regional WEST 19_20");
   EXPECT_EQ(texts[1], "1400,300:" + s.MatchdayHeading);
-  EXPECT_EQ(texts[2], "4400,300:  zu Hause            ausw\xe4rts");
-  EXPECT_EQ(texts[3],
-            "100,400: # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte");
+  EXPECT_EQ(texts[2], "4400,300:" + Utf8ToCp1252("  zu Hause            auswärts"));
+  EXPECT_EQ(texts[3], "100,400: # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte");
   EXPECT_EQ(texts[4], "100,532:" + PlainRow(s, Overall, 0) + PrintedBalance(s, 0));
   EXPECT_EQ(texts.size(), 4u + 18u);
 }
