@@ -1,25 +1,17 @@
 #include "league/leagues.h"
 
+#include "league/codepage.h"
+
 namespace kelvaro {
 namespace {
 
 std::vector<League> MakeLeagues() {
   // The two groups of the 2. Liga 1991/92 (N_91_92, S_91_92) count as the 2. Bundesliga.
   std::vector<League> leagues = {
-      {"1", "1. Bundesliga", 103, 63},
-      {"2", "2. Bundesliga", 104, 81},
-      {"N", "2. Liga NORD", 104, 81},
-      {"S",
-       "2. Liga S\x9a"
-       "D",
-       104, 81},
-      {"3", "3.Liga", 105, 108},
-      {"RN", "Regional NORD", 106, 94},
-      {"RW", "Regional WEST", 107, 94},
-      {"RS",
-       "Regional S\x9a"
-       "D",
-       108, 94},
+      {"1", "1. Bundesliga", 103, 63},   {"2", "2. Bundesliga", 104, 81},
+      {"N", "2. Liga NORD", 104, 81},    {"S", Utf8ToCp850("2. Liga SÜD"), 104, 81},
+      {"3", "3.Liga", 105, 108},         {"RN", "Regional NORD", 106, 94},
+      {"RW", "Regional WEST", 107, 94},  {"RS", Utf8ToCp850("Regional SÜD"), 108, 94},
       {"RO", "Regional N-OST", 109, 94},
   };
   // Amateurliga groups: tens digit of the item 1..5 is the letter A..E, units digit 1..7 the group.

@@ -10,7 +10,7 @@ namespace kelvaro {
 
 struct League {
   std::string Code;         // "1", "RS", "C4" ...
-  std::string DisplayName;  // DOS code page, e.g. "Regional S\x9aD"
+  std::string DisplayName;  // DOS code page, e.g. "Regional SÜD" in its DOS bytes
   int MenuItem = 0;         // league item of the main menu; 0 for none
   int FirstSeasonYear = 0;  // years since 1900 of the first season stored
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "league/codepage.h"
+
 namespace kelvaro {
 
 constexpr uint8_t NotPlayed = 255;  // no result yet
@@ -22,6 +24,7 @@ inline const std::string ByeTeamName = "Spielfrei......";
 inline const std::string EmptyTeamName = "...............";
 inline const std::string DefaultMatchdayDate = "xx.xx.20xx";
 inline const std::string EmptyScorerName(30, ' ');
+inline const std::string AwayTableTitle = Utf8ToCp850("        Auswärtstabelle             ");
 
 enum TableKind : int { Overall = 0, Recent = 1, Home = 2, Away = 3, FirstHalf = 4, SecondHalf = 5 };
 constexpr int TableKinds = 6;
@@ -52,7 +55,7 @@ struct TableStats {
 struct ScorerEntry {
   std::string Name = EmptyScorerName;  // DOS code page
   std::string Place = "   ";
-  uint8_t NameLength = 0;              // 0 marks an empty entry
+  uint8_t NameLength = 0;  // 0 marks an empty entry
   uint8_t Team = 0;
   uint8_t Goals = 0;
 };
@@ -61,7 +64,7 @@ struct Season {
   // Identity, taken from the file name (never from the file's contents).
   std::string LeagueCode = "1";
   std::string SeasonText = "91_92";  // yy_yy
-  std::string LeagueTitle;           // DOS code page, e.g. "Regional S\x9aD 99/00"
+  std::string LeagueTitle;           // DOS code page, e.g. "Regional SÜD 99/00" in its DOS bytes
 
   // Dimensions.
   uint8_t TeamCount = 0;
@@ -75,22 +78,25 @@ struct Season {
   uint8_t CurrentMatchdayNo = 1;  // CurrentMatchday + 1
   uint8_t NextMatchday = 0;
   uint8_t RecentSpan = 1;
-  uint8_t ThreePointRule = 0;     // flag byte as stored; bit 0 decides
+  uint8_t ThreePointRule = 0;  // flag byte as stored; bit 0 decides
 
-  ByteGrid Fixture;        // [md][slot]
-  ByteGrid Goals;          // [md][team]
-  ByteGrid HalfTimeGoals;  // [md][team]
-  ByteGrid Outcome;        // [md][team]
-  ByteGrid Position;       // [team][md]
+  ByteGrid Fixture;                       // [md][slot]
+  ByteGrid Goals;                         // [md][team]
+  ByteGrid HalfTimeGoals;                 // [md][team]
+  ByteGrid Outcome;                       // [md][team]
+  ByteGrid Position;                      // [team][md]
   std::vector<std::string> TeamName;      // 15 bytes each, dot-padded
   std::vector<std::string> MatchdayDate;  // 10 bytes each
   std::vector<uint8_t> PointDeduction;    // from the deduction file
 
-  std::array<std::vector<TableStats>, TableKinds> Stats;   // [kind][team]
-  std::array<std::vector<uint8_t>, TableKinds> TableOrder; // [kind][rank] = team
-  std::array<std::string, TableKinds> TableTitle = {
-      "", "", "       Heimspieltabelle             ", "        Ausw\x84rtstabelle             ",
-      "      Tabelle der 1. Halbzeit       ", "       Tabelle der 2. Halbzeit      "};
+  std::array<std::vector<TableStats>, TableKinds> Stats;    // [kind][team]
+  std::array<std::vector<uint8_t>, TableKinds> TableOrder;  // [kind][rank] = team
+  std::array<std::string, TableKinds> TableTitle = {"",
+                                                    "",
+                                                    "       Heimspieltabelle             ",
+                                                    AwayTableTitle,
+                                                    "      Tabelle der 1. Halbzeit       ",
+                                                    "       Tabelle der 2. Halbzeit      "};
   std::string MatchdayHeading;  // "  3. Spieltag"
 
   // Scorer list: entries 0..299 scorers, 300..350 own-goal scorers.
@@ -99,10 +105,10 @@ struct Season {
   uint16_t OwnGoalCount = 0;
 
   // Chart layout values of the matchday and position charts.
-  int ChartStep = 0;      // step A = 750 / MatchdayCount
-  int ChartStepB = 0;     // 600 / MatchdayCount
-  int ChartRowHeight = 0; // 150 / (TeamCount + 1)
-  int ChartTop = 0;       // 191 - TeamCount * row height
+  int ChartStep = 0;       // step A = 750 / MatchdayCount
+  int ChartStepB = 0;      // 600 / MatchdayCount
+  int ChartRowHeight = 0;  // 150 / (TeamCount + 1)
+  int ChartTop = 0;        // 191 - TeamCount * row height
   std::vector<int> ChartX;
   std::vector<int> ChartY;
   std::array<int16_t, 5> ChartBarOffsets{};

@@ -52,8 +52,10 @@ std::string TotalAscii(const Season& s, bool sevenBit) {
   std::string out = ResultsBlock(s);
   out +=
       SevenBitFilter("Gesamt-Tabelle der " + s.LeagueTitle, sevenBit) + std::string(14, ' ') + s.MatchdayHeading + EOL;
-  // "ausw\xe4rts" is Windows-1252 already and passes the filter unchanged.
-  out += SevenBitFilter(std::string(44, ' ') + "  zu Hause" + std::string(12, ' ') + "ausw\xe4rts", sevenBit) + EOL;
+  // "auswärts" is written in Windows-1252 already and passes the filter unchanged.
+  out +=
+      SevenBitFilter(std::string(44, ' ') + "  zu Hause" + std::string(12, ' ') + Utf8ToCp1252("auswärts"), sevenBit) +
+      EOL;
   out += SevenBitFilter(TotalHeader, sevenBit) + EOL;
   out += std::string(79, '-') + EOL;
   for (int p = 0; p < s.TeamCount; ++p) out += PlainRow(s, Overall, p) + AsciiBalance(s, p) + EOL;
@@ -80,8 +82,8 @@ std::string TotalHtml(const Season& s) {
   std::string out = HtmlHead + HtmlResultsBlock(s);
   out += "<h3>Gesamt-Tabelle der " + DosToAnsi(s.LeagueTitle) + EOL;
   out += "<TABLE>" + EOL + "<th width=594 align=right>" + s.MatchdayHeading + EOL + "</TABLE>" + EOL;
-  out += "<TABLE>" + EOL + "<th width=486 align=right>zu Hause<th width=189 align=right>ausw\xe4rts" + EOL +
-         "</TABLE>" + EOL;
+  out += "<TABLE>" + EOL + "<th width=486 align=right>zu Hause<th width=189 align=right>" + Utf8ToCp1252("auswärts") +
+         EOL + "</TABLE>" + EOL;
   out += "<TABLE>" + EOL;
   // The first row follows the header on the same line.
   out += TotalHeaderHtml;

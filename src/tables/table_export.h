@@ -25,8 +25,8 @@ bool IsAsciiExport(TableExport which);
 std::string ExportTables(const Season& s, TableExport which, bool sevenBit = true);
 
 // The pieces, for the tests.
-// German letters of the DOS code page become 7-bit substitutes ("\x84" -> "{",
-// "\x9a" -> "]", "\xe1" -> "~" ...) while `sevenBit` is set; every other
+// German letters of the DOS code page become 7-bit substitutes ("ä" -> "{",
+// "Ü" -> "]", "ß" -> "~" ...) while `sevenBit` is set; every other
 // byte, Windows-1252 letters included, passes unchanged.
 std::string SevenBitFilter(const std::string& text, bool sevenBit = true);
 std::string ResultsBlock(const Season& s);

@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 
+#include "league/codepage.h"
 #include "league/season.h"
 
 namespace kelvaro {
 
 inline const std::string HeaderPlain = "# Mannschaft      Sp Tore   Df  Pkte";
-inline const std::string HeaderPlaces = "Pl\x84tze Mannschaft      Sp Tore   Df  Pkte";  // DOS code page
+inline const std::string HeaderPlaces = Utf8ToCp850("Plätze Mannschaft      Sp Tore   Df  Pkte");  // DOS code page
 
 // The games a team played in one table kind, counted from the result letters
 // over the matchdays that table covers. Awarded games count in the overall,

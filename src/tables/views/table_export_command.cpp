@@ -23,11 +23,8 @@ void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
     return;
   }
   if (IsAsciiExport(which) && !ui.platform().openTextFile(path))
-    StandardAlert(ui, MessageIcon::Warning,
-                  "Die Datei " + path +
-                      " konnte nicht im Texteditor ge\xc3\xb6"
-                      "ffnet werden.",
-                  1, "&OK");
+    StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht im Texteditor geöffnet werden.", 1,
+                  "&OK");
 }
 
 }  // namespace kelvaro
