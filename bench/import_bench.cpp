@@ -20,7 +20,7 @@ std::string SeasonText() {
   const int teams = 18;
   char line[160];
   for (int md = 0; md < 2 * (teams - 1); ++md) {
-    std::snprintf(line, sizeof line, "\n\xC2\xBB Matchday %d\n  Sat Sep/%d 2019\n", md + 1, 1 + md % 28);
+    std::snprintf(line, sizeof line, "\n» Matchday %d\n  Sat Sep/%d 2019\n", md + 1, 1 + md % 28);
     text += line;
     for (int g = 0; g < teams / 2; ++g) {
       const int round = md % (teams - 1);

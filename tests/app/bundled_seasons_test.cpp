@@ -30,7 +30,7 @@ TEST(BundledSeasons, ProgramOpensOnTheCurrentBundesligaSeason) {
   const Season& s = app.state.season;
   ASSERT_EQ(s.TeamCount, 18);
   EXPECT_EQ(s.CurrentMatchdayNo, 31);
-  EXPECT_EQ(Cp850ToUtf8(s.TeamName[s.TableOrder[Overall][0]]), "Bayern M\xC3\xBCnchen.");
+  EXPECT_EQ(Cp850ToUtf8(s.TeamName[s.TableOrder[Overall][0]]), "Bayern München.");
   EXPECT_EQ(s.Stats[Overall][s.TableOrder[Overall][0]].PointsPlus, 82);
 }
 

@@ -288,9 +288,7 @@ TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
   EXPECT_EQ(app.state.season.LeagueCode, "RS");
   EXPECT_EQ(app.state.season.TeamCount, 12);
   EXPECT_EQ(app.state.SeasonFilePath, elsewhere + "RS_99_00.DAT");
-  EXPECT_EQ(app.ui.title(),
-            "Regional S\xc3\x9c"
-            "D 99/00");
+  EXPECT_EQ(app.ui.title(), "Regional SÜD 99/00");
   EXPECT_EQ(app.checkedItems(), std::vector<int>{108});
 
   const auto opens = app.platform.callsOf("open");
@@ -394,9 +392,7 @@ TEST(MenuCommands, ManualViewerStartsBesideTheProgramOrIsExplained) {
   app.shell.menuEvent(60);
   const auto alerts = app.platform.callsOf("message");
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].title,
-            "Die Anleitung konnte nicht ge\xc3\xb6"
-            "ffnet werden.");
+  EXPECT_EQ(alerts[0].title, "Die Anleitung konnte nicht geöffnet werden.");
   EXPECT_TRUE(app.state.Idle);
   EXPECT_FALSE(app.state.Quit);
 }

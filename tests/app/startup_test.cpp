@@ -113,7 +113,7 @@ TEST(StartUp, DamagedSeasonFileGivesAnAlertAndKeepsTheSeason) {
   testing::WriteBytes(app.state.DataFolder + "RW_19_20.DAT", std::string("\x12\x00\x01", 3));
   EXPECT_FALSE(LoadSeason(app.state, app.ui, app.state.DataFolder + "RW_19_20.DAT"));
   ASSERT_EQ(app.platform.calls.size(), 1u);
-  EXPECT_EQ(app.platform.calls[0].title, "Die Datei RW_19_20.DAT ist keine g\xc3\xbcltige Saisondatei.");
+  EXPECT_EQ(app.platform.calls[0].title, "Die Datei RW_19_20.DAT ist keine gültige Saisondatei.");
   EXPECT_EQ(app.state.season.LeagueCode, "1");
   EXPECT_EQ(app.state.season.TeamCount, 18);
   EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "1_19_20.DAT");

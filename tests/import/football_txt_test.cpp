@@ -15,9 +15,9 @@ namespace {
 
 const std::string Aliases =
     "# test table\n"
-    "Bor. M\xC3\xB6nchengladbach\tM\xC3\xB6nchengladbach\n"
-    "Borussia M\xC3\xB6nchengladbach\tM\xC3\xB6nchengladbach\n"
-    "1. FC K\xC3\xB6ln\t1. FC K\xC3\xB6ln\n"
+    "Bor. Mönchengladbach\tMönchengladbach\n"
+    "Borussia Mönchengladbach\tMönchengladbach\n"
+    "1. FC Köln\t1. FC Köln\n"
     "Hamburger SV\tHamburger SV\n"
     "Hamburger SV II\tHamburger SV II\n";
 
@@ -56,31 +56,31 @@ const std::string FirstStyle =
     "= Deutsche Testliga 2019/20\n"
     "\n"
     "# Teams      4\n"
-    "\xC2\xBB Matchday 1\n"
+    "» Matchday 1\n"
     "  Fri Aug/16 2019\n"
-    "    20.30  Hamburger SV            v 1. FC K\xC3\xB6ln               2-1 (1-0)\n"
+    "    20.30  Hamburger SV            v 1. FC Köln               2-1 (1-0)\n"
     "\n"
-    "\xC2\xBB Matchday 2\n"
+    "» Matchday 2\n"
     "  Sat Jan/18 2020\n"
-    "    15.30  1. FC K\xC3\xB6ln              v Bor. M\xC3\xB6nchengladbach     1-1\n"
+    "    15.30  1. FC Köln              v Bor. Mönchengladbach     1-1\n"
     "           Hamburger SV II         v Hamburger SV\n"
     "\n"
-    "\xC2\xBB Matchday 1\n"
+    "» Matchday 1\n"
     "  Wed Feb/5\n"
-    "    18.30  Bor. M\xC3\xB6nchengladbach    v Hamburger SV II          0-0\n";
+    "    18.30  Bor. Mönchengladbach    v Hamburger SV II          0-0\n";
 
 const std::string SecondStyle =
     "= Deutsche Testliga 2019/20\r\n"
     "Matchday 1\r\n"
     "[Fri Aug/16]\r\n"
-    "  20.30  Hamburger SV             2-1 (1-0)  1. FC K\xC3\xB6ln\r\n"
+    "  20.30  Hamburger SV             2-1 (1-0)  1. FC Köln\r\n"
     "Matchday 2\r\n"
     "[Sat Jan/18]\r\n"
-    "  15.30  1. FC K\xC3\xB6ln               1-1  Borussia M\xC3\xB6nchengladbach\r\n"
+    "  15.30  1. FC Köln               1-1  Borussia Mönchengladbach\r\n"
     "         Hamburger SV II          -  Hamburger SV\r\n"
     "Matchday 1\r\n"
     "[Wed Feb/5]\r\n"
-    "  18.30  Borussia M\xC3\xB6nchengladbach  0-0  Hamburger SV II\r\n";
+    "  18.30  Borussia Mönchengladbach  0-0  Hamburger SV II\r\n";
 
 TEST(FootballTxt, BothLineStylesGiveTheSameSeason) {
   const Imported first = Import(FirstStyle);
@@ -173,13 +173,13 @@ TEST(FootballTxt, ClubsInAlphabeticalOrderWithTheByeTeamLast) {
       "= Liga 2019/20\n"
       "Matchday 1\n"
       "[Sat Aug/17]\n"
-      "  Zebra FC  1-0  \xC3\x96lstadt\n"
+      "  Zebra FC  1-0  Ölstadt\n"
       "  Hamburger SV II  2-2  alpha Club\n"
       "  Hamburger SV  0-1  1. FC Test\n"
       "Matchday 2\n"
       "[Sat Aug/24]\n"
-      "  Borussia M\xC3\xB6nchengladbach II  3-0  Zebra FC\n"
-      "  \xC3\x96lstadt  1-1  Hamburger SV II\n",
+      "  Borussia Mönchengladbach II  3-0  Zebra FC\n"
+      "  Ölstadt  1-1  Hamburger SV II\n",
       AwardedGames::Score, false);
   ASSERT_TRUE(r.ok) << r.errors();
   const Season& s = r.season;
@@ -190,9 +190,9 @@ TEST(FootballTxt, ClubsInAlphabeticalOrderWithTheByeTeamLast) {
   EXPECT_EQ(s.TeamCount, 8);
   EXPECT_EQ(s.MatchdayCount, 14);
   EXPECT_EQ(r.report.Warnings.size(), 7u);
-  EXPECT_NE(r.report.Warnings[0].find("test.txt:4: Warnung: kein Kurzname f\xC3\xBCr \"Zebra FC\""), std::string::npos)
+  EXPECT_NE(r.report.Warnings[0].find("test.txt:4: Warnung: kein Kurzname für \"Zebra FC\""), std::string::npos)
       << r.report.Warnings[0];
-  EXPECT_NE(r.report.Warnings[6].find("gespeichert als \"Borussia M\xC3\xB6nche\""), std::string::npos)
+  EXPECT_NE(r.report.Warnings[6].find("gespeichert als \"Borussia Mönche\""), std::string::npos)
       << r.report.Warnings[6];
   // Matchday 1: Gladbach II rests and meets the bye team in the last pairing.
   EXPECT_EQ(s.Fixture[0][6], 2);
@@ -206,12 +206,12 @@ TEST(FootballTxt, ClubsInAlphabeticalOrderWithTheByeTeamLast) {
 TEST(FootballTxt, TwoClubsOnTheSameStoredNameAreRefused) {
   const std::string text =
       "= Liga 2019/20\nMatchday 1\n[Sat Aug/17]\n"
-      "  Borussia M\xC3\xB6nchengladbach  1-0  Borussia M\xC3\xB6nchengladbach II\n";
+      "  Borussia Mönchengladbach  1-0  Borussia Mönchengladbach II\n";
   const Imported r = Import(text, AwardedGames::Score, false);
   EXPECT_FALSE(r.ok);
   const std::string message =
-      "test.txt:4: \"Borussia M\xC3\xB6nchengladbach II\" und "
-      "\"Borussia M\xC3\xB6nchengladbach\" (Zeile 4) ergeben denselben Namen";
+      "test.txt:4: \"Borussia Mönchengladbach II\" und "
+      "\"Borussia Mönchengladbach\" (Zeile 4) ergeben denselben Namen";
   EXPECT_NE(r.errors().find(message), std::string::npos) << r.errors();
 }
 
@@ -230,14 +230,14 @@ TEST(FootballTxt, BadInputNamesFileAndLineAndKeepsTheSeason) {
       {head + "  Alpha v Alpha 1-0\n", "test.txt:4: Alpha spielt gegen sich selbst"},
       {manyClubs, "test.txt:68: mehr als 128 Mannschaften (Club 129)"},
       {"= Liga 2019/20\nMatchday 255\n  Alpha v Beta\n", "test.txt:2: mehr als 254 Spieltage"},
-      {"= Liga 2019/20\n[Sat Aug/17]\n  Alpha v Beta 1-0\n", "test.txt:3: Spiel au\u00dferhalb eines Spieltags"},
+      {"= Liga 2019/20\n[Sat Aug/17]\n  Alpha v Beta 1-0\n", "test.txt:3: Spiel außerhalb eines Spieltags"},
       {"= Liga 2019/20\nMatchday 1\n  Alpha v Beta\nMatchday 3\n  Beta v Alpha 1-0\n",
        "test.txt:4: einen 3. Spieltag gibt es bei 2 Mannschaften nicht (2 Spieltage)"},
       {head + "  Alpha v Beta 1-0 [abgesagt]\n", "test.txt:4: unbekannter Vermerk [abgesagt]"},
-      {head + "  Alpha v Beta [awarded]\n", "test.txt:4: am gr\xC3\xBCnen Tisch gewertet, aber ohne Ergebnis"},
+      {head + "  Alpha v Beta [awarded]\n", "test.txt:4: am grünen Tisch gewertet, aber ohne Ergebnis"},
       {head + "  Alpha v Beta 128-0\n", "test.txt:4: mehr als 127 Tore"},
       {"= Liga 2019/20\nMatchday 1\n[Sat Aug/32]\n", "test.txt:3: Datum nicht lesbar"},
-      {"= Liga 2019/20\n\xC2\xBB Group A\n", "test.txt:2: \u00dcberschrift nicht lesbar"},
+      {"= Liga 2019/20\n» Group A\n", "test.txt:2: Überschrift nicht lesbar"},
       {"= Liga\nMatchday 1\n[Sat Aug/17]\n", "test.txt:3: das Jahr des Datums ist unbekannt"},
       {"= Liga 2019/20\n# nothing yet\n", "test.txt: keine Spiele gefunden"},
   };
@@ -341,10 +341,10 @@ TEST(FootballTxt, HundredTwentyEightClubsStillFit) {
 
 TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
   const std::pair<std::string, std::string> cases[] = {
-      {"# ok\nLang\tViel zu langer Name\n", "t.txt:2: der Kurzname \"Viel zu langer Name\" ist l\xC3\xA4nger als 15"},
+      {"# ok\nLang\tViel zu langer Name\n", "t.txt:2: der Kurzname \"Viel zu langer Name\" ist länger als 15"},
       {"Ohne Tabulator\n", "t.txt:1: Tabulator zwischen Schreibweise und Kurzname fehlt"},
       {"A\tX\n\nA\tY\n", "t.txt:3: \"A\" hat schon den Kurznamen \"X\""},
-      {"A\t\u20acuro\n", "t.txt:1: der Kurzname \"\u20acuro\" hat Zeichen au\u00dferhalb"},
+      {"A\t\u20acuro\n", "t.txt:1: der Kurzname \"\u20acuro\" hat Zeichen außerhalb"},
       {"A\t\n", "t.txt:1: Zeile nicht lesbar"},
   };
   for (const auto& [text, message] : cases) {
@@ -356,8 +356,8 @@ TEST(ClubAliases, BadLinesAreReportedWithTheirLine) {
   }
   ClubAliases aliases;
   std::vector<std::string> errors;
-  ASSERT_TRUE(ParseClubAliases("Bor. M\xC3\xB6nchengladbach\tM'gladbach\n", "t.txt", aliases, errors));
-  EXPECT_EQ(aliases.lookup("Bor. M\xC3\xB6nchengladbach"), "M'gladbach");
+  ASSERT_TRUE(ParseClubAliases("Bor. Mönchengladbach\tM'gladbach\n", "t.txt", aliases, errors));
+  EXPECT_EQ(aliases.lookup("Bor. Mönchengladbach"), "M'gladbach");
   EXPECT_EQ(aliases.lookup("M'gladbach"), "M'gladbach") << "a short name stands for itself";
   EXPECT_EQ(aliases.lookup("Borussia"), "");
 }

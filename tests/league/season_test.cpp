@@ -80,7 +80,7 @@ TEST(CodePage, UmlautsConvertBothWaysAndCommaBecomesFullStop) {
   EXPECT_EQ(AnsiToDos("\xe4\xf6\xfc\xc4\xd6\xdc\xdf"), "\x84\x94\x81\x8e\x99\x9a\xe1");
   EXPECT_EQ(AnsiToDos("M\xfcller, Thomas"), "M\x81ller. Thomas");
   EXPECT_EQ(Cp850ToUtf8("S\x9a" "D"), "S\xc3\x9c" "D");
-  EXPECT_EQ(Utf8ToCp850("M\xc3\xb6nchengladbach"), "M\x94nchengladbach");
+  EXPECT_EQ(Utf8ToCp850("Mönchengladbach"), "M\x94nchengladbach");
   for (int b = 0x20; b < 0x80; ++b)
     if (b != ',') EXPECT_EQ(AnsiToDosTable[DosToAnsiTable[b]], b);
 }

@@ -15,14 +15,14 @@ namespace {
 using testing::RunTool;
 using testing::ToolRun;
 
-const std::string Aliases = "Bor. M\xC3\xB6nchengladbach\tM'gladbach\nAlpha\tAlpha\nBeta\tBeta\nGamma\tGamma\n";
+const std::string Aliases = "Bor. Mönchengladbach\tM'gladbach\nAlpha\tAlpha\nBeta\tBeta\nGamma\tGamma\n";
 
 const std::string Games =
     "= Deutsche Liga 2019/20\n"
-    "\xC2\xBB Matchday 1\n"
+    "» Matchday 1\n"
     "  Fri Aug/16 2019\n"
     "    20.30  Alpha   v Beta     2-1 (1-0)\n"
-    "           Gamma   v Bor. M\xC3\xB6nchengladbach 0-2 [awarded]\n";
+    "           Gamma   v Bor. Mönchengladbach 0-2 [awarded]\n";
 
 struct Files {
   std::string folder = testing::TempFolder();
@@ -96,8 +96,8 @@ TEST(ImportCommand, WarnsAboutClubsWithoutShortName) {
   testing::WriteBytes(f.aliases, "Alpha\tAlpha\n");
   const ToolRun r = RunTool(f.args() + " --league 2");
   EXPECT_EQ(r.status, 0) << r.all();
-  EXPECT_NE(r.all().find("games.txt:5: Warnung: kein Kurzname f\xC3\xBCr \"Bor. M\xC3\xB6nchengladbach\" in der "
-                         "Namenstabelle, gespeichert als \"Bor. M\xC3\xB6nchengla\""),
+  EXPECT_NE(r.all().find("games.txt:5: Warnung: kein Kurzname für \"Bor. Mönchengladbach\" in der "
+                         "Namenstabelle, gespeichert als \"Bor. Mönchengla\""),
             std::string::npos)
       << r.all();
   EXPECT_TRUE(FileExists(f.folder + "2_19_20.DAT"));

@@ -27,11 +27,9 @@ TEST(Tool, InfoReportsWhatTheSeasonFileHolds) {
   testing::WriteBytes(folder + "RS_99_00.DAT", EncodeSeason(s));
   const ToolRun r = RunTool("info " + folder + "RS_99_00.DAT");
   EXPECT_EQ(r.status, 0);
-  for (const char* part : {"Liga:            RS", "Saison:          99_00",
-                           "Regional S\xc3\x9c"
-                           "D 99/00",
-                           "Mannschaften:    4", "Spieltage:       6", "Akt. Spieltag:   3", "3-Punkte",
-                           "Torsch\xc3\xbctzen:     1", "  2  M\xc3\xbcnchen........"})
+  for (const char* part :
+       {"Liga:            RS", "Saison:          99_00", "Regional SÜD 99/00", "Mannschaften:    4",
+        "Spieltage:       6", "Akt. Spieltag:   3", "3-Punkte", "Torschützen:     1", "  2  München........"})
     EXPECT_NE(r.all().find(part), std::string::npos) << part << "\n" << r.all();
 }
 
@@ -48,8 +46,8 @@ TEST(Tool, ResaveReproducesTheFileAndRejectsDamagedOnes) {
 
   testing::WriteBytes(folder + "1_18_19.DAT", bytes.substr(0, 1000));
   const std::pair<std::string, std::string> bad[] = {
-      {"info " + folder + "1_18_19.DAT", "keine g\xc3\xbcltige Saisondatei"},
-      {"resave " + folder + "1_18_19.DAT " + folder + "out.DAT", "keine g\xc3\xbcltige Saisondatei"},
+      {"info " + folder + "1_18_19.DAT", "keine gültige Saisondatei"},
+      {"resave " + folder + "1_18_19.DAT " + folder + "out.DAT", "keine gültige Saisondatei"},
       {"info " + folder + "missing.DAT", "gibt es nicht"},
       {"resave " + folder + "1_19_20.DAT " + folder + "no/such/folder.DAT", "konnte nicht gespeichert werden"},
   };
