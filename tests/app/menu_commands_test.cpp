@@ -222,7 +222,7 @@ TEST(MenuCommands, LowerCaseSeasonKeepsItsResultsThroughTheAutomaticSaveAndALeag
 
   testing::SetResult(app.state.season, 0, 0, 4, 1);  // the result entered
   app.state.DataSaved = false;
-  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Cmd4); });
+  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Ok); });
   app.ui.scriptKeys("x");  // leaves the table view
   app.shell.menuEvent(32);
   EXPECT_TRUE(app.state.DataSaved) << "the automatic save wrote the season";

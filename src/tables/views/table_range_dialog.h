@@ -33,11 +33,6 @@ constexpr int SpanFrame = 62;        // fr2
 constexpr int AutoSaveFrame = 63;    // fr3
 constexpr int PointsFrame = 64;      // fr4
 
-// The form's names of the controls, by which the table computation's tests
-// still address them.
-constexpr int Cmd2 = PreviousMatchday, Cmd3 = NextMatchday, Cmd4 = Ok, Cmd5 = Deductions, Cmd6 = Cancel;
-constexpr int Cmd7 = SpanMinus, Cmd8 = SpanPlus, Ed1 = MatchdayField, Ed2 = SpanField, Lbl10 = MatchdayDate;
-constexpr int Opt1 = AutoSaveOn, Opt2 = AutoSaveOff, Chk1 = ThreePoints, Chk2 = TwoPoints;
 }  // namespace RangeControl
 
 // Runs frm2. Matchday and span changes are live in the season; OK keeps them

@@ -42,16 +42,16 @@ TEST(ComputeTables, OkComputesSavesToTheStandardPathAndShowsTheTables) {
     Dialog* d = app.ui.dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->number(), TableRangeDialogNo);
-    EXPECT_EQ(d->text(Ed1), "10.");
-    EXPECT_EQ(d->text(Lbl10), "Spieltag, den " + app.state.season.MatchdayDate[9]);
-    EXPECT_EQ(d->text(Ed2), " 6");
-    EXPECT_TRUE(d->checked(Opt1));
-    EXPECT_FALSE(d->checked(Opt2));
-    EXPECT_FALSE(d->checked(Chk1));
-    EXPECT_TRUE(d->checked(Chk2));
-    EXPECT_EQ(d->focused(), Cmd4);
+    EXPECT_EQ(d->text(MatchdayField), "10.");
+    EXPECT_EQ(d->text(MatchdayDate), "Spieltag, den " + app.state.season.MatchdayDate[9]);
+    EXPECT_EQ(d->text(SpanField), " 6");
+    EXPECT_TRUE(d->checked(AutoSaveOn));
+    EXPECT_FALSE(d->checked(AutoSaveOff));
+    EXPECT_FALSE(d->checked(ThreePoints));
+    EXPECT_TRUE(d->checked(TwoPoints));
+    EXPECT_EQ(d->focused(), Ok);
   });
-  Click(app, Cmd4);
+  Click(app, Ok);
   app.ui.script([&] {
     EXPECT_TRUE(app.state.TableViewOn);
     EXPECT_EQ(app.canvas.textAt(4, 33).substr(0, 36), " Aktuelle Tabelle des 10. Spieltages");
@@ -82,7 +82,7 @@ TEST(ComputeTables, AutomaticSaveAsksBeforeReplacingAnotherFileInTheDataFolder) 
     const std::string newerBytes = EncodeSeason(newer);
     testing::WriteBytes(standard, newerBytes);
     app.platform.buttonAnswers = {answer};
-    Click(app, Cmd4);
+    Click(app, Ok);
     app.ui.script([&] { EXPECT_TRUE(app.state.TableViewOn) << "the tables are shown whatever the answer"; });
     LeaveView(app);
     ComputeTables(app.state, app.ui);
@@ -112,8 +112,8 @@ TEST(ComputeTables, AutomaticSaveAsksBeforeReplacingAnotherFileInTheDataFolder) 
 TEST(ComputeTables, WithoutAutoSaveNothingIsWrittenAndDataIsUnsaved) {
   TestApp app;
   Prepare(app);
-  Click(app, Opt2);
-  Click(app, Cmd4);
+  Click(app, AutoSaveOff);
+  Click(app, Ok);
   LeaveView(app);
   ComputeTables(app.state, app.ui);
   EXPECT_FALSE(app.state.AutoSave);
@@ -128,49 +128,49 @@ TEST(ComputeTables, ButtonsStopAtTheirLimitsAndChangesAreLive) {
   Prepare(app);
   Season& s = app.state.season;
   s.CurrentMatchday = 1;  // default span 1
-  for (int i = 0; i < 3; ++i) Click(app, Cmd2);
+  for (int i = 0; i < 3; ++i) Click(app, PreviousMatchday);
   app.ui.script([&] {
     EXPECT_EQ(s.CurrentMatchday, 0);
-    EXPECT_EQ(app.ui.dialog()->text(Ed1), "1.");
+    EXPECT_EQ(app.ui.dialog()->text(MatchdayField), "1.");
   });
-  for (int i = 0; i < 3; ++i) Click(app, Cmd8);
+  for (int i = 0; i < 3; ++i) Click(app, SpanPlus);
   app.ui.script([&] {
     EXPECT_EQ(s.RecentSpan, 1) << "the span stops at the current matchday's number";
-    EXPECT_EQ(app.ui.dialog()->text(Ed2), " 1");
+    EXPECT_EQ(app.ui.dialog()->text(SpanField), " 1");
   });
-  for (int i = 0; i < 3; ++i) Click(app, Cmd7);
+  for (int i = 0; i < 3; ++i) Click(app, SpanMinus);
   app.ui.script([&] { EXPECT_EQ(s.RecentSpan, 0); });
-  for (int i = 0; i < 40; ++i) Click(app, Cmd3);
+  for (int i = 0; i < 40; ++i) Click(app, NextMatchday);
   app.ui.script([&] {
     EXPECT_EQ(s.CurrentMatchday, 33);
-    EXPECT_EQ(app.ui.dialog()->text(Ed1), "34.");
-    EXPECT_EQ(app.ui.dialog()->text(Lbl10), "Spieltag, den " + s.MatchdayDate[33]);
+    EXPECT_EQ(app.ui.dialog()->text(MatchdayField), "34.");
+    EXPECT_EQ(app.ui.dialog()->text(MatchdayDate), "Spieltag, den " + s.MatchdayDate[33]);
   });
-  for (int i = 0; i < 12; ++i) Click(app, Cmd8);
-  for (int i = 0; i < 30; ++i) Click(app, Cmd2);
+  for (int i = 0; i < 12; ++i) Click(app, SpanPlus);
+  for (int i = 0; i < 30; ++i) Click(app, PreviousMatchday);
   app.ui.script([&] {
     EXPECT_EQ(s.CurrentMatchday, 3);
     EXPECT_EQ(s.RecentSpan, 12) << "lowering the matchday keeps the span";
   });
-  Click(app, Cmd8);
+  Click(app, SpanPlus);
   app.ui.script([&] {
     EXPECT_EQ(s.RecentSpan, 4) << "one more than allowed is the current matchday's number";
-    EXPECT_EQ(app.ui.dialog()->text(Ed2), " 4");
+    EXPECT_EQ(app.ui.dialog()->text(SpanField), " 4");
   });
-  Click(app, Chk1);
+  Click(app, ThreePoints);
   app.ui.script([&] {
     EXPECT_TRUE(s.threePoints());
-    EXPECT_TRUE(app.ui.dialog()->checked(Chk1));
-    EXPECT_FALSE(app.ui.dialog()->checked(Chk2));
+    EXPECT_TRUE(app.ui.dialog()->checked(ThreePoints));
+    EXPECT_FALSE(app.ui.dialog()->checked(TwoPoints));
   });
-  Click(app, Chk1);  // unticking the ticked box switches back
+  Click(app, ThreePoints);  // unticking the ticked box switches back
   app.ui.script([&] {
     EXPECT_FALSE(s.threePoints());
-    EXPECT_FALSE(app.ui.dialog()->checked(Chk1));
-    EXPECT_TRUE(app.ui.dialog()->checked(Chk2));
+    EXPECT_FALSE(app.ui.dialog()->checked(ThreePoints));
+    EXPECT_TRUE(app.ui.dialog()->checked(TwoPoints));
   });
-  Click(app, Chk2);
-  Click(app, Cmd4);
+  Click(app, TwoPoints);
+  Click(app, Ok);
   LeaveView(app);
   ComputeTables(app.state, app.ui);
   EXPECT_TRUE(s.threePoints());
@@ -179,15 +179,15 @@ TEST(ComputeTables, ButtonsStopAtTheirLimitsAndChangesAreLive) {
 }
 
 TEST(ComputeTables, CancelAndCloseBoxRestoreEverythingAndShowNothing) {
-  for (int how : {Cmd6, Dialog::CloseBox}) {
+  for (int how : {Cancel, Dialog::CloseBox}) {
     TestApp app;
     Prepare(app);
     Season& s = app.state.season;
     const Season before = s;
-    Click(app, Cmd2);
-    Click(app, Cmd7);
-    Click(app, Chk1);
-    Click(app, Opt2);
+    Click(app, PreviousMatchday);
+    Click(app, SpanMinus);
+    Click(app, ThreePoints);
+    Click(app, AutoSaveOff);
     app.ui.script(InputEvent::command(TableRangeDialogNo, how));
     bool waitedAgain = false;
     app.ui.script([&] { waitedAgain = true; });
@@ -222,8 +222,8 @@ TEST(ComputeTables, CurrentMatchdayBeyondTheSeasonIsLimited) {
   TestApp app;
   Prepare(app);
   app.state.season.CurrentMatchday = 200;
-  app.ui.script([&] { EXPECT_EQ(app.ui.dialog()->text(Ed1), "34."); });
-  Click(app, Cmd6);
+  app.ui.script([&] { EXPECT_EQ(app.ui.dialog()->text(MatchdayField), "34."); });
+  Click(app, Cancel);
   ComputeTables(app.state, app.ui);
   EXPECT_EQ(app.state.season.CurrentMatchday, 33);
 }
@@ -231,14 +231,14 @@ TEST(ComputeTables, CurrentMatchdayBeyondTheSeasonIsLimited) {
 TEST(ComputeTables, DeductionsOpenFromTheRangeDialogWhichStaysOpen) {
   TestApp app;
   Prepare(app);
-  Click(app, Cmd5);
+  Click(app, Deductions);
   app.ui.script([&] {
     EXPECT_EQ(app.ui.dialog()->number(), DeductionDialogNo);
     app.ui.dialog()->setText(DeductionControl::Field + 4, "3");
   });
   Click(app, DeductionControl::Ok);
   app.ui.script([&] { EXPECT_EQ(app.ui.dialog()->number(), TableRangeDialogNo); });
-  Click(app, Cmd4);
+  Click(app, Ok);
   LeaveView(app);
   ComputeTables(app.state, app.ui);
   EXPECT_EQ(app.state.season.PointDeduction[4], 3);
@@ -264,7 +264,7 @@ TEST(TableMenu, ItemsComputeAndShowTheTablesThenTheStartScreenReturns) {
   EXPECT_FALSE(app.state.TableViewOn);
   EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
   // Item 32 computes first.
-  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Cmd4); });
+  app.ui.script([&] { app.ui.dialog()->click(RangeControl::Ok); });
   app.ui.script([&] {
     EXPECT_TRUE(app.state.TableViewOn);
     EXPECT_EQ(app.canvas.textAt(4, 33).substr(0, 36), " Aktuelle Tabelle des  5. Spieltages");
