@@ -170,7 +170,7 @@ Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32), m_identity(++Ca
   Operation white;
   white.bounds = Surface;
   white.colour = 15;
-  record(std::move(white), Surface);
+  record(std::move(white));
 }
 
 QColor Canvas::colour(int index) { return colourOf(index); }
@@ -251,6 +251,22 @@ void Canvas::paint(QPainter& p, const Operation& op, double scale) {
   }
 }
 
+// The canvas pixels an operation paints over completely.
+QRect Canvas::covered(const Operation& op) {
+  const QRect limit = op.within.isNull() ? Surface : op.within;
+  switch (op.kind) {
+    case OperationKind::Fill:
+      return op.bounds;
+    case OperationKind::Text:
+      return op.opaque ? QRect(op.x, op.y, op.width, spec(op.font).cellHeight) & limit : QRect();
+    case OperationKind::Picture:
+      return op.replace || !op.image.hasAlphaChannel() ? op.bounds & limit : QRect();
+    case OperationKind::Line:
+      break;
+  }
+  return QRect();
+}
+
 void Canvas::text(int x, int y, const std::string& dos) {
   m_texts.push_back({x, y, m_font, m_textColour, dos});
   m_textNumbers.push_back(m_drawnTexts++);
@@ -279,7 +295,7 @@ void Canvas::text(int x, int y, const std::string& dos) {
     QPainter p(&m_image);
     paint(p, op, 1.0);
   }
-  record(std::move(op), m_opaque ? cell : QRect());
+  record(std::move(op));
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
@@ -296,7 +312,7 @@ void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
     op.style = style;
     op.bounds = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
                     .adjusted(-1, -1, 1, 1);
-    record(std::move(op), QRect());
+    record(std::move(op));
     return;
   }
   // A level or upright line is recorded as the runs of pixels it set, so at
@@ -325,8 +341,7 @@ void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
       run.colour = c;
       run.bounds = level ? QRect(box.left() + start, box.top() + a, b - start, 1)
                          : QRect(box.left() + a, box.top() + start, 1, b - start);
-      const QRect covered = run.bounds;
-      record(std::move(run), covered);
+      record(std::move(run));
       start = -1;
     }
   }
@@ -346,7 +361,7 @@ void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
     Operation op;
     op.colour = c;
     op.bounds = side;
-    record(std::move(op), side);
+    record(std::move(op));
   }
 }
 
@@ -359,7 +374,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2, int c) {
   Operation op;
   op.colour = c;
   op.bounds = area;
-  record(std::move(op), area);
+  record(std::move(op));
 }
 
 void Canvas::pixel(int x, int y, int c) {
@@ -373,7 +388,7 @@ void Canvas::pixel(int x, int y, int c) {
         last.bounds.height() == 1 && last.bounds.top() == y && last.bounds.right() == x - 1) {
       last.bounds.setRight(x);
       last.shown = last.bounds;
-      cover(dot, m_record.size() - 1);
+      cover(dot, 0, m_record.size() - 1);
       ++m_revision;
       return;
     }
@@ -381,7 +396,7 @@ void Canvas::pixel(int x, int y, int c) {
   Operation op;
   op.colour = c;
   op.bounds = dot;
-  record(std::move(op), dot);
+  record(std::move(op));
 }
 
 void Canvas::picture(int x, int y, const QImage& image) {
@@ -431,8 +446,7 @@ void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
     op.bounds = area;
     op.image = image;
     op.replace = replace;
-    const bool opaque = replace || !image.hasAlphaChannel();
-    record(std::move(op), opaque ? area : QRect());
+    record(std::move(op));
     return;
   }
   const QPoint shift = area.topLeft() - kept->area.topLeft();
@@ -450,23 +464,28 @@ void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
       moved.y += shift.y();
       moved.segment.translate(shift);
     }
+    const QRect hides = covered(moved);
     m_record.push_back(std::move(moved));
+    // Among the moved operations too: an area put back again and again
+    // (the same alert over a view) holds each of them once.
+    cover(hides, first, m_record.size() - 1);
   }
-  cover(area, first);
+  cover(area, 0, first);
   ++m_revision;
   if (m_record.size() > MaxRecord) flatten();
 }
 
-// Marks what `area` hides of the operations before `before`; those it hides
-// entirely leave the record.
-void Canvas::cover(const QRect& area, size_t before) {
-  if (area.isEmpty() || before == 0) return;
+// Marks what `area` hides of the operations from `from` up to `before`;
+// those it hides entirely leave the record.
+void Canvas::cover(const QRect& area, size_t from, size_t before) {
+  if (area.isEmpty() || before <= from) return;
   if (area.contains(Surface)) {
-    m_record.erase(m_record.begin(), m_record.begin() + static_cast<std::ptrdiff_t>(before));
+    m_record.erase(m_record.begin() + static_cast<std::ptrdiff_t>(from),
+                   m_record.begin() + static_cast<std::ptrdiff_t>(before));
     return;
   }
-  size_t kept = 0;
-  for (size_t i = 0; i < m_record.size(); ++i) {
+  size_t kept = from;
+  for (size_t i = from; i < m_record.size(); ++i) {
     if (i < before && m_record[i].shown.intersects(area)) {
       m_record[i].shown = Remainder(m_record[i].shown, area);
       if (m_record[i].shown.isEmpty()) continue;
@@ -477,12 +496,13 @@ void Canvas::cover(const QRect& area, size_t before) {
   m_record.resize(kept);
 }
 
-void Canvas::record(Operation op, const QRect& covers) {
+void Canvas::record(Operation op) {
   ++m_revision;
   op.shown = op.bounds & Surface;
   if (op.shown.isEmpty()) return;
+  const QRect hides = covered(op) & Surface;
   m_record.push_back(std::move(op));
-  cover(covers & Surface, m_record.size() - 1);
+  cover(hides, 0, m_record.size() - 1);
   if (m_record.size() > MaxRecord) flatten();
 }
 
@@ -532,7 +552,7 @@ void Canvas::clear(int c) {
   Operation whole;
   whole.colour = c;
   whole.bounds = Surface;
-  record(std::move(whole), Surface);
+  record(std::move(whole));
 }
 
 QImage Canvas::rendered(double scale) const {

@@ -130,8 +130,9 @@ class Canvas {
 
   const QFont& qfont(int code) const;
   static void paint(QPainter& painter, const Operation& operation, double scale);
-  void record(Operation operation, const QRect& covers);
-  void cover(const QRect& area, size_t before);
+  static QRect covered(const Operation& operation);
+  void record(Operation operation);
+  void cover(const QRect& area, size_t from, size_t before);
   void placeSaved(const QRect& area, const QImage& image, bool replace);
   const SavedRecord* findSaved(const QImage& image);
   void flatten();
