@@ -99,7 +99,7 @@ TEST(InputDispatch, MainWindowPostsVirtualKeysTypedCharactersAndScrollPositions)
   };
   const Case cases[] = {
       {"letter", Qt::Key_A, Qt::NoModifier, "a", 0x41, 'a'},
-      {"umlaut", Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("\xc3\xbc"), 0, 0xFC},
+      {"umlaut", Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("ü"), 0, 0xFC},
       {"Page Up", Qt::Key_PageUp, Qt::NoModifier, "", 0x21, -1},
       {"Page Down", Qt::Key_PageDown, Qt::NoModifier, "", 0x22, -1},
       {"End", Qt::Key_End, Qt::NoModifier, "", 0x23, -1},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "league/codepage.h"
 #include "session/app_state.h"
 #include "support/season_fixture.h"
 #include "tables/table_computation.h"
@@ -63,10 +64,10 @@ void DrawTexts(Canvas& c) {
   c.clearToWhite();
   c.selectFont(8);
   c.setBackground(7);
-  c.text(40, 20, "Spieltag \x8e\x99\x9a \x81 gpq");
+  c.text(40, 20, Utf8ToCp850("Spieltag ÄÖÜ ü gpq"));
   c.setOpaque(false);
   c.setTextColour(1);
-  c.text(44, 26, "transparent \x9a");
+  c.text(44, 26, Utf8ToCp850("transparent Ü"));
   c.setOpaque(true);
   c.selectFont(14);
   c.text(40, 60, "Fixedsys 14");
@@ -138,7 +139,7 @@ TEST(CanvasRender, AnAreaPutBackShowsTheDrawingUnderItAsSharpAsBefore) {
   const auto view = [](Canvas& c) {
     c.clearToWhite();
     c.text(56, 24, "1. Spieltag 17.08.2019");
-    c.text(60, 36, "M\x81nchen - K\x94ln");
+    c.text(60, 36, Utf8ToCp850("München - Köln"));
     c.line(8, 69, 346, 69, 0);
   };
   Canvas plain;
