@@ -47,6 +47,7 @@ void DrawShapes(Canvas& c) {
   c.line(403, 300, 403, 20, 5);  // drawn upwards
   c.rect(420, 30, 520, 90, 8);
   for (int k = 0; k < 30; ++k) c.pixel(430 + k, 60 + k % 3, k % 16);
+  for (int k = 0; k < 30; ++k) c.pixel(430 + k, 70, 0);
   Bevel(c, false, 3, 540, 20, 700, 120);
   EtchedRect(c, 550, 30, 690, 110);
   const QImage area = c.saveArea(420, 30, 560, 90);
@@ -78,6 +79,9 @@ void DrawTexts(Canvas& c) {
   c.selectFont(8);
   c.text(40, 100, "ein langer Text");
   c.text(40, 100, "kurz");
+  // The accents of capitals reach above the cell and stay when the cell is drawn over.
+  c.text(40, 140, Utf8ToCp850("ÜBERÄÖ"));
+  c.text(40, 140, "ABCDEF");
   c.line(10, 300, 300, 420, 2);
   c.line(300, 300, 10, 420, 4, LineStyle::Dotted);
   const QImage under = c.saveArea(30, 10, 330, 130);
