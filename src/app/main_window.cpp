@@ -236,9 +236,9 @@ void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); 
 void MainWindow::buildMenu(const std::vector<std::string>& definition) {
   m_menuItems = BuildMenuBar(definition, this, m_ui);
   menuBar()->setEnabled(m_ui.menuEnabled());
-  // The menu bar's height is known now; a window the user has not enlarged
-  // takes its final size.
-  if (!isMaximized() && !isFullScreen()) fitToCanvas();
+  // The menu bar's height is known now: the window takes its final size
+  // before it shows (later, the user's size stays).
+  if (!isVisible()) fitToCanvas();
 }
 
 void MainWindow::showMenuItem(int item, bool checked, bool enabled) {
