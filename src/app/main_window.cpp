@@ -17,8 +17,9 @@
 
 namespace kelvaro {
 
-// Shows the canvas picture, scaled to the widget with its proportions kept,
-// and maps mouse positions back to canvas pixels.
+// Shows the canvas as large as the widget allows with its proportions kept
+// (white margins beside or below), drawn at the screen's real resolution, and
+// maps mouse positions back to canvas pixels.
 class CanvasWidget : public QWidget {
  public:
   CanvasWidget(Ui& ui, Canvas& canvas, QWidget* parent) : QWidget(parent), m_ui(ui), m_canvas(canvas) {
@@ -30,31 +31,52 @@ class CanvasWidget : public QWidget {
     setMouseTracking(true);
   }
 
-  QRect target() const {
-    const double scale = std::min(width() / double(Canvas::Width), height() / double(Canvas::Height));
-    const int w = static_cast<int>(std::lround(Canvas::Width * scale));
-    const int h = static_cast<int>(std::lround(Canvas::Height * scale));
-    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+  // Where the canvas lies, in the screen's own pixels (the widget's size
+  // times the device pixel ratio), and how many of them a canvas pixel spans.
+  struct Placement {
+    QRect target;
+    double scale = 1.0;
+  };
+
+  Placement placement() const {
+    const double ratio = devicePixelRatioF();
+    const int width = static_cast<int>(std::lround(this->width() * ratio));
+    const int height = static_cast<int>(std::lround(this->height() * ratio));
+    Placement p;
+    p.scale = std::min(width / double(Canvas::Width), height / double(Canvas::Height));
+    const int w = static_cast<int>(std::lround(Canvas::Width * p.scale));
+    const int h = static_cast<int>(std::lround(Canvas::Height * p.scale));
+    p.target = QRect((width - w) / 2, (height - h) / 2, w, h);
+    return p;
   }
 
-  QPoint toCanvas(const QPointF& p) const {
-    const QRect t = target();
-    const int x = static_cast<int>((p.x() - t.x()) * Canvas::Width / t.width());
-    const int y = static_cast<int>((p.y() - t.y()) * Canvas::Height / t.height());
+  QPoint toCanvas(const QPointF& position) const {
+    const Placement p = placement();
+    const double ratio = devicePixelRatioF();
+    const int x = static_cast<int>(std::floor((position.x() * ratio - p.target.x()) / p.scale));
+    const int y = static_cast<int>(std::floor((position.y() * ratio - p.target.y()) / p.scale));
     return QPoint(x, y);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    const Placement placed = placement();
     QPainter p(this);
-    const QRect t = target();
-    if (t.size() != size()) p.fillRect(rect(), Canvas::colour(15));
-    if (t.size() == m_canvas.image().size()) {
-      p.drawImage(t.topLeft(), m_canvas.image());
-    } else {
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(t, m_canvas.image());
+    // Paint in the screen's own pixels, so the picture lands on them 1:1.
+    const double ratio = devicePixelRatioF();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QRect whole(0, 0, static_cast<int>(std::lround(width() * ratio)),
+                      static_cast<int>(std::lround(height() * ratio)));
+    if (placed.target != whole) p.fillRect(whole, Canvas::colour(15));
+    if (placed.target.size() == m_canvas.image().size()) {
+      p.drawImage(placed.target.topLeft(), m_canvas.image());
+      return;
     }
+    if (m_rendered.size() != placed.target.size() || m_renderedRevision != m_canvas.revision()) {
+      m_rendered = m_canvas.rendered(placed.scale);
+      m_renderedRevision = m_canvas.revision();
+    }
+    p.drawImage(placed.target.topLeft(), m_rendered);
   }
 
   void mousePressEvent(QMouseEvent* e) override { post(e, true); }
@@ -73,9 +95,12 @@ class CanvasWidget : public QWidget {
  private:
   void post(QMouseEvent* e, bool down) {
     int button = 0;
-    if (e->button() == Qt::LeftButton) button = 1;
-    else if (e->button() == Qt::RightButton) button = 2;
-    else if (e->button() == Qt::MiddleButton) button = 3;
+    if (e->button() == Qt::LeftButton)
+      button = 1;
+    else if (e->button() == Qt::RightButton)
+      button = 2;
+    else if (e->button() == Qt::MiddleButton)
+      button = 3;
     if (!button) return;
     const QPoint c = toCanvas(e->position());
     m_ui.post(down ? InputEvent::mouseDown(button, c.x(), c.y()) : InputEvent::mouseUp(button, c.x(), c.y()));
@@ -83,6 +108,8 @@ class CanvasWidget : public QWidget {
 
   Ui& m_ui;
   Canvas& m_canvas;
+  QImage m_rendered;  // the canvas at the current scale, while it is unchanged
+  unsigned long long m_renderedRevision = 0;
 };
 
 int VirtualKeyOf(int key, bool keypad) {
@@ -91,29 +118,51 @@ int VirtualKeyOf(int key, bool keypad) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return 0x30 + (key - Qt::Key_0);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return Key::F1 + (key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace: return Key::Back;
-    case Qt::Key_Tab: return Key::Tab;
+    case Qt::Key_Backspace:
+      return Key::Back;
+    case Qt::Key_Tab:
+      return Key::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Key::Enter;
-    case Qt::Key_Escape: return Key::Escape;
-    case Qt::Key_Space: return Key::Space;
-    case Qt::Key_PageUp: return Key::PageUp;
-    case Qt::Key_PageDown: return Key::PageDown;
-    case Qt::Key_End: return Key::End;
-    case Qt::Key_Home: return Key::Home;
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
-    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
-    case Qt::Key_Asterisk: return keypad ? 0x6A : 0;
-    case Qt::Key_Slash: return keypad ? 0x6F : 0;
-    case Qt::Key_Comma: return keypad ? 0x6E : 0xBC;
-    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
-    default: return 0;
+    case Qt::Key_Enter:
+      return Key::Enter;
+    case Qt::Key_Escape:
+      return Key::Escape;
+    case Qt::Key_Space:
+      return Key::Space;
+    case Qt::Key_PageUp:
+      return Key::PageUp;
+    case Qt::Key_PageDown:
+      return Key::PageDown;
+    case Qt::Key_End:
+      return Key::End;
+    case Qt::Key_Home:
+      return Key::Home;
+    case Qt::Key_Left:
+      return Key::Left;
+    case Qt::Key_Up:
+      return Key::Up;
+    case Qt::Key_Right:
+      return Key::Right;
+    case Qt::Key_Down:
+      return Key::Down;
+    case Qt::Key_Insert:
+      return 0x2D;
+    case Qt::Key_Delete:
+      return 0x2E;
+    case Qt::Key_Plus:
+      return keypad ? 0x6B : 0xBB;
+    case Qt::Key_Minus:
+      return keypad ? 0x6D : 0xBD;
+    case Qt::Key_Asterisk:
+      return keypad ? 0x6A : 0;
+    case Qt::Key_Slash:
+      return keypad ? 0x6F : 0;
+    case Qt::Key_Comma:
+      return keypad ? 0x6E : 0xBC;
+    case Qt::Key_Period:
+      return keypad ? 0x6E : 0xBE;
+    default:
+      return 0;
   }
 }
 
@@ -126,8 +175,14 @@ MainWindow::MainWindow(Ui& ui, Canvas& canvas) : m_ui(ui) {
   m_canvasWidget = new CanvasWidget(ui, canvas, central);
   m_vertical = new QScrollBar(Qt::Vertical, central);
   m_horizontal = new QScrollBar(Qt::Horizontal, central);
-  m_vertical->hide();
-  m_horizontal->hide();
+  // The strips of both bars stay reserved while no view shows them, so the
+  // window keeps one size and the canvas never moves.
+  for (QScrollBar* bar : {m_vertical, m_horizontal}) {
+    QSizePolicy policy = bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(policy);
+    bar->hide();
+  }
   grid->addWidget(m_canvasWidget, 0, 0);
   grid->addWidget(m_vertical, 0, 1);
   grid->addWidget(m_horizontal, 1, 0);
@@ -139,7 +194,13 @@ MainWindow::MainWindow(Ui& ui, Canvas& canvas) : m_ui(ui) {
     if (!m_updatingBars) m_ui.post(InputEvent::hscroll(v));
   });
   m_canvasWidget->setFocus();
-  resize(Canvas::Width, Canvas::Height + menuBar()->sizeHint().height());
+  fitToCanvas();
+}
+
+void MainWindow::fitToCanvas() {
+  centralWidget()->layout()->activate();
+  layout()->activate();
+  resize(minimumSizeHint());
 }
 
 void MainWindow::placeOnScreen() {
@@ -156,10 +217,6 @@ void MainWindow::showCanvas() { m_canvasWidget->update(); }
 void MainWindow::setTitle(const std::string& utf8) { setWindowTitle(QString::fromStdString(utf8)); }
 
 void MainWindow::setScrollBars(const ScrollBar& v, const ScrollBar& h) {
-  // A window of its natural size follows the bars in and out; one the user
-  // enlarged keeps its size and the canvas is scaled into it.
-  const bool natural = !isMaximized() && !isFullScreen() && size() == minimumSizeHint();
-  const bool visibilityChanges = m_vertical->isVisible() != v.shown || m_horizontal->isVisible() != h.shown;
   m_updatingBars = true;
   auto apply = [](QScrollBar* bar, const ScrollBar& s) {
     // As on Windows: a bar with maximum M and page P offers 0 ... M - P + 1.
@@ -172,11 +229,6 @@ void MainWindow::setScrollBars(const ScrollBar& v, const ScrollBar& h) {
   apply(m_vertical, v);
   apply(m_horizontal, h);
   m_updatingBars = false;
-  if (natural && visibilityChanges) {
-    centralWidget()->layout()->activate();
-    layout()->activate();
-    resize(minimumSizeHint());
-  }
 }
 
 void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); }
@@ -184,6 +236,9 @@ void MainWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); 
 void MainWindow::buildMenu(const std::vector<std::string>& definition) {
   m_menuItems = BuildMenuBar(definition, this, m_ui);
   menuBar()->setEnabled(m_ui.menuEnabled());
+  // The menu bar's height is known now: the window takes its final size
+  // before it shows (later, the user's size stays).
+  if (!isVisible()) fitToCanvas();
 }
 
 void MainWindow::showMenuItem(int item, bool checked, bool enabled) {
@@ -198,8 +253,10 @@ void MainWindow::showMenuItem(int item, bool checked, bool enabled) {
 void MainWindow::setBusy(bool busy) {
   if (busy == m_busy) return;
   m_busy = busy;
-  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else QApplication::restoreOverrideCursor();
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

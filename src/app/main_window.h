@@ -1,5 +1,6 @@
-// Win_1, the one main window: it shows the canvas (scaled when the window is
-// enlarged), places the scroll bars beside it, carries the menu bar and turns
+// Win_1, the one main window: it shows the canvas (drawn at the screen's
+// resolution, as large as the window allows), keeps the strips of the scroll
+// bars beside it whether or not a view shows them, carries the menu bar and turns
 // every key, click, wheel turn, scroll-bar move, menu selection and close
 // request into an InputEvent for the queue.
 #pragma once
@@ -40,6 +41,9 @@ class MainWindow : public QMainWindow, public UiHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The smallest size that shows the canvas at 800 x 435 with both bar strips.
+  void fitToCanvas();
+
   Ui& m_ui;
   CanvasWidget* m_canvasWidget = nullptr;
   QScrollBar* m_vertical = nullptr;

@@ -1,10 +1,12 @@
 #include "ui/canvas.h"
 
-#include <algorithm>
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <atomic>
+#include <bitset>
+#include <cmath>
 
 #include "league/codepage.h"
 
@@ -12,10 +14,9 @@ namespace kelvaro {
 namespace {
 
 constexpr std::array<QRgb, 16> ColourTable = {
-    qRgb(0, 0, 0),     qRgb(188, 0, 0),   qRgb(0, 128, 0),     qRgb(255, 255, 0),
-    qRgb(0, 0, 188),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
-    qRgb(64, 64, 64),  qRgb(255, 0, 0),   qRgb(0, 255, 0),     qRgb(255, 255, 0),
-    qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+    qRgb(0, 0, 0),     qRgb(188, 0, 0),     qRgb(0, 128, 0),   qRgb(255, 255, 0),  qRgb(0, 0, 188), qRgb(128, 0, 128),
+    qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(64, 64, 64),  qRgb(255, 0, 0),    qRgb(0, 255, 0), qRgb(255, 255, 0),
+    qRgb(0, 0, 255),   qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 struct FontSpec {
   int code;
@@ -23,7 +24,7 @@ struct FontSpec {
   int pixelSize;
   int cellHeight;
   int baseline;  // from the top of the cell
-  int advance;  // fixed advance in pixels, 0 for variable pitch
+  int advance;   // fixed advance in pixels, 0 for variable pitch
   QFont::Weight weight;
 };
 
@@ -56,8 +57,32 @@ QFont MakeFont(const FontSpec& f) {
   return font;
 }
 
+const QFont& FontOf(int code) {
+  static const std::array<QFont, 4> fonts = {MakeFont(Fonts[0]), MakeFont(Fonts[1]), MakeFont(Fonts[2]),
+                                             MakeFont(Fonts[3])};
+  for (size_t i = 0; i < 4; ++i)
+    if (Fonts[i].code == code) return fonts[i];
+  return fonts[0];
+}
+
 // The key under which a saved area notes how many texts had been drawn.
 const QString DrawnTextsKey = QStringLiteral("kelvaro-drawn-texts");
+// The key under which a saved area names the record the canvas kept for it.
+const QString SavedRecordKey = QStringLiteral("kelvaro-saved-record");
+
+// How many saved areas keep their record. The ball of the start screen is
+// drawn on every return to it and so stays; an alert's area is put back once
+// and then makes room. An area whose record is gone comes back as its pixels.
+constexpr size_t KeptSavedRecords = 32;
+
+// A view that neither clears nor draws over what it drew before could make
+// the record grow without end; past this many operations the record gives
+// way to the picture itself until the next clear (shown scaled, not sharp).
+constexpr size_t MaxRecord = 10000;
+
+const QRect Surface(0, 0, Canvas::Width, Canvas::Height);
+
+std::atomic<unsigned long long> CanvasesMade{0};
 
 QString toQString(const std::string& dos) {
   QString s;
@@ -66,19 +91,91 @@ QString toQString(const std::string& dos) {
   return s;
 }
 
+QColor colourOf(int index) { return QColor(ColourTable[static_cast<size_t>(index) & 15]); }
+
+// Canvas pixel v begins at this device pixel. Neighbouring canvas pixels
+// share their edge, so fills and lines that touch on the canvas touch on the
+// screen too, with no gap and no overlap.
+int DeviceEdge(int v, double scale) { return static_cast<int>(std::lround(v * scale)); }
+
+QRect DeviceRect(const QRect& r, double scale) {
+  const int left = DeviceEdge(r.left(), scale);
+  const int top = DeviceEdge(r.top(), scale);
+  return QRect(left, top, DeviceEdge(r.left() + r.width(), scale) - left,
+               DeviceEdge(r.top() + r.height(), scale) - top);
+}
+
+QPen LinePen(int colour, LineStyle style) {
+  QPen pen(colourOf(colour));
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::FlatCap);
+  if (style == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
+  if (style == LineStyle::DashDot) pen.setStyle(Qt::DashDotLine);
+  return pen;
+}
+
+// Whether some character of a text in a fixed-pitch font draws on the pixel
+// row above or below its cell (the accents of capitals reach there). Such a
+// text stays partly visible when a later text fills its cell.
+bool ReachesBeyondCell(int code, const std::string& dos) {
+  static const std::array<std::bitset<256>, 2> beyond = [] {
+    std::array<std::bitset<256>, 2> found;
+    for (size_t font = 0; font < 2; ++font) {
+      const FontSpec& f = Fonts[font];
+      QImage scratch(f.advance + 4, f.cellHeight + 6, QImage::Format_RGB32);
+      for (int ch = 0; ch < 256; ++ch) {
+        scratch.fill(Qt::white);
+        {
+          QPainter p(&scratch);
+          p.setFont(FontOf(f.code));
+          p.setPen(Qt::black);
+          p.setClipRect(2, 2, f.advance, f.cellHeight + 2);
+          p.drawText(QPoint(2, 3 + f.baseline), toQString(std::string(1, static_cast<char>(ch))));
+        }
+        for (int x = 2; x < 2 + f.advance; ++x)
+          if (scratch.pixel(x, 2) != qRgb(255, 255, 255) || scratch.pixel(x, 3 + f.cellHeight) != qRgb(255, 255, 255))
+            found[font].set(static_cast<size_t>(ch));
+      }
+    }
+    return found;
+  }();
+  const size_t font = code == 8 ? 0 : 1;
+  for (char ch : dos)
+    if (beyond[font].test(static_cast<uint8_t>(ch))) return true;
+  return false;
+}
+
+// What is left of `shown` once `covered` is painted over it, as far as that
+// is one rectangle; otherwise all of it counts as still shown.
+QRect Remainder(QRect shown, const QRect& covered) {
+  if (covered.contains(shown)) return QRect();
+  if (covered.top() <= shown.top() && covered.bottom() >= shown.bottom()) {
+    if (covered.left() <= shown.left())
+      shown.setLeft(covered.right() + 1);
+    else if (covered.right() >= shown.right())
+      shown.setRight(covered.left() - 1);
+  } else if (covered.left() <= shown.left() && covered.right() >= shown.right()) {
+    if (covered.top() <= shown.top())
+      shown.setTop(covered.bottom() + 1);
+    else if (covered.bottom() >= shown.bottom())
+      shown.setBottom(covered.top() - 1);
+  }
+  return shown;
+}
+
 }  // namespace
 
-Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32) { m_image.fill(ColourTable[15]); }
-
-QColor Canvas::colour(int index) { return QColor(ColourTable[static_cast<size_t>(index) & 15]); }
-
-const QFont& Canvas::qfont(int code) const {
-  static const std::array<QFont, 4> fonts = {MakeFont(Fonts[0]), MakeFont(Fonts[1]), MakeFont(Fonts[2]),
-                                             MakeFont(Fonts[3])};
-  for (size_t i = 0; i < 4; ++i)
-    if (Fonts[i].code == code) return fonts[i];
-  return fonts[0];
+Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32), m_identity(++CanvasesMade) {
+  m_image.fill(ColourTable[15]);
+  Operation white;
+  white.bounds = Surface;
+  white.colour = 15;
+  record(std::move(white));
 }
+
+QColor Canvas::colour(int index) { return colourOf(index); }
+
+const QFont& Canvas::qfont(int code) const { return FontOf(code); }
 
 void Canvas::selectFont(int code) {
   // Any other code selects the working font (the platform's default system font).
@@ -91,72 +188,346 @@ int Canvas::textWidth(const std::string& dos) const {
   return static_cast<int>(QFontMetricsF(qfont(m_font)).horizontalAdvance(toQString(dos)) + 0.5);
 }
 
+// Draws one recorded operation at a scale; at scale 1 exactly as the canvas
+// drew it on its own picture.
+void Canvas::paint(QPainter& p, const Operation& op, double scale) {
+  switch (op.kind) {
+    case OperationKind::Fill:
+      p.fillRect(DeviceRect(op.bounds, scale), colourOf(op.colour));
+      return;
+    case OperationKind::Text: {
+      const FontSpec& f = SpecOf(op.font);
+      const QRect cell(op.x, op.y, op.width, f.cellHeight);
+      if (op.opaque) {
+        const QRect filled = op.within.isNull() ? cell : cell & op.within;
+        if (!filled.isEmpty()) p.fillRect(DeviceRect(filled, scale), colourOf(op.background));
+      }
+      // Fixed-pitch texts keep to their cells; accents and descenders may
+      // reach one pixel beyond.
+      QRect clip = f.advance ? QRect(op.x, op.y - 1, op.width, f.cellHeight + 2) : Surface;
+      if (!op.within.isNull()) clip &= op.within;
+      if (clip.isEmpty()) return;
+      p.save();
+      if (f.advance || !op.within.isNull()) p.setClipRect(DeviceRect(clip, scale));
+      p.setTransform(QTransform::fromScale(scale, scale));
+      p.setFont(FontOf(op.font));
+      p.setPen(colourOf(op.colour));
+      p.drawText(QPoint(op.x, op.y + f.baseline), toQString(op.text));
+      p.restore();
+      return;
+    }
+    case OperationKind::Line: {
+      p.save();
+      if (!op.within.isNull()) p.setClipRect(DeviceRect(op.within, scale));
+      if (scale == 1.0) {
+        p.setPen(LinePen(op.colour, op.style));
+        p.drawLine(op.segment);
+      } else {
+        // A slanted line is drawn smooth at the scale, one canvas pixel wide,
+        // from the middle of its first pixel to the middle of its last.
+        QPen pen = LinePen(op.colour, op.style);
+        pen.setWidthF(scale);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawLine(QPointF((op.segment.x1() + 0.5) * scale, (op.segment.y1() + 0.5) * scale),
+                   QPointF((op.segment.x2() + 0.5) * scale, (op.segment.y2() + 0.5) * scale));
+      }
+      p.restore();
+      return;
+    }
+    case OperationKind::Picture:
+      p.save();
+      if (!op.within.isNull()) p.setClipRect(DeviceRect(op.within, scale));
+      if (op.replace) p.setCompositionMode(QPainter::CompositionMode_Source);
+      if (scale == 1.0) {
+        p.drawImage(op.bounds.topLeft(), op.image);
+      } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(DeviceRect(op.bounds, scale), op.image);
+      }
+      p.restore();
+      return;
+  }
+}
+
+// The canvas pixels an operation paints over completely.
+QRect Canvas::covered(const Operation& op) {
+  const QRect limit = op.within.isNull() ? Surface : op.within;
+  switch (op.kind) {
+    case OperationKind::Fill:
+      return op.bounds;
+    case OperationKind::Text:
+      return op.opaque ? QRect(op.x, op.y, op.width, SpecOf(op.font).cellHeight) & limit : QRect();
+    case OperationKind::Picture:
+      return op.replace || !op.image.hasAlphaChannel() ? op.bounds & limit : QRect();
+    case OperationKind::Line:
+      break;
+  }
+  return QRect();
+}
+
 void Canvas::text(int x, int y, const std::string& dos) {
   m_texts.push_back({x, y, m_font, m_textColour, dos});
   m_textNumbers.push_back(m_drawnTexts++);
   if (dos.empty()) return;
   const FontSpec& f = SpecOf(m_font);
-  QPainter p(&m_image);
-  const int width = textWidth(dos);
-  if (m_opaque) p.fillRect(x, y, width, f.cellHeight, colour(m_background));
-  p.setFont(qfont(m_font));
-  p.setPen(colour(m_textColour));
-  const int baseline = y + f.baseline;
+  Operation op;
+  op.kind = OperationKind::Text;
+  op.x = x;
+  op.y = y;
+  op.width = textWidth(dos);
+  op.font = m_font;
+  op.colour = m_textColour;
+  op.background = m_background;
+  op.opaque = m_opaque;
+  op.text = dos;
+  const QRect cell(x, y, op.width, f.cellHeight);
   if (f.advance) {
-    // Accents and descenders may reach one pixel beyond the cell.
-    p.setClipRect(x, y - 1, width, f.cellHeight + 2);
-    p.drawText(QPoint(x, baseline), toQString(dos));
+    const int beyond = ReachesBeyondCell(m_font, dos) ? 1 : 0;
+    op.bounds = QRect(x, y - beyond, op.width, f.cellHeight + 2 * beyond);
   } else {
-    p.drawText(QPoint(x, baseline), toQString(dos));
+    const QRect ink = QFontMetrics(FontOf(m_font)).boundingRect(toQString(dos));
+    op.bounds = ink.translated(x, y + f.baseline).adjusted(-2, -2, 2, 2);
+    if (m_opaque) op.bounds |= cell;
   }
+  {
+    QPainter p(&m_image);
+    paint(p, op, 1.0);
+  }
+  record(std::move(op));
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
-  QPainter p(&m_image);
-  QPen pen(colour(c));
-  pen.setWidth(1);
-  pen.setCapStyle(Qt::FlatCap);
-  if (style == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
-  if (style == LineStyle::DashDot) pen.setStyle(Qt::DashDotLine);
-  p.setPen(pen);
-  p.drawLine(x1, y1, x2, y2);
+  {
+    QPainter p(&m_image);
+    p.setPen(LinePen(c, style));
+    p.drawLine(x1, y1, x2, y2);
+  }
+  if (x1 != x2 && y1 != y2) {
+    Operation op;
+    op.kind = OperationKind::Line;
+    op.colour = c;
+    op.segment = QLine(x1, y1, x2, y2);
+    op.style = style;
+    op.bounds = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                    .adjusted(-1, -1, 1, 1);
+    record(std::move(op));
+    return;
+  }
+  // A level or upright line is recorded as the runs of pixels it set, so at
+  // any scale it covers exactly the screen pixels of those canvas pixels
+  // (dots and dashes included).
+  const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                        .adjusted(-2, -2, 2, 2);
+  QImage scratch(box.size(), QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  {
+    QPainter p(&scratch);
+    p.setPen(LinePen(0, style));
+    p.translate(-box.topLeft());
+    p.drawLine(x1, y1, x2, y2);
+  }
+  const bool level = y1 == y2;
+  const int along = level ? scratch.width() : scratch.height();
+  const int across = level ? scratch.height() : scratch.width();
+  for (int a = 0; a < across; ++a) {
+    int start = -1;
+    for (int b = 0; b <= along; ++b) {
+      const bool ink = b < along && (level ? scratch.pixel(b, a) : scratch.pixel(a, b)) != qRgb(255, 255, 255);
+      if (ink && start < 0) start = b;
+      if (ink || start < 0) continue;
+      Operation run;
+      run.colour = c;
+      run.bounds = level ? QRect(box.left() + start, box.top() + a, b - start, 1)
+                         : QRect(box.left() + a, box.top() + start, 1, b - start);
+      record(std::move(run));
+      start = -1;
+    }
+  }
 }
 
 void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
-  QPainter p(&m_image);
-  p.setPen(colour(c));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  {
+    QPainter p(&m_image);
+    p.setPen(colour(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(left, top, right - left, bottom - top);
+  }
+  for (const QRect& side : {QRect(left, top, right - left + 1, 1), QRect(left, bottom, right - left + 1, 1),
+                            QRect(left, top, 1, bottom - top + 1), QRect(right, top, 1, bottom - top + 1)}) {
+    Operation op;
+    op.colour = c;
+    op.bounds = side;
+    record(std::move(op));
+  }
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2, int c) {
-  QPainter p(&m_image);
-  p.fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1, colour(c));
+  const QRect area(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+  {
+    QPainter p(&m_image);
+    p.fillRect(area, colour(c));
+  }
+  Operation op;
+  op.colour = c;
+  op.bounds = area;
+  record(std::move(op));
 }
 
 void Canvas::pixel(int x, int y, int c) {
-  if (x >= 0 && y >= 0 && x < Width && y < Height) m_image.setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
+  if (!Surface.contains(x, y)) return;
+  m_image.setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
+  const QRect dot(x, y, 1, 1);
+  // Pixels set one after the other along a row (the ball) make one run.
+  if (!m_record.empty()) {
+    Operation& last = m_record.back();
+    if (last.kind == OperationKind::Fill && (last.colour & 15) == (c & 15) && last.shown == last.bounds &&
+        last.bounds.height() == 1 && last.bounds.top() == y && last.bounds.right() == x - 1) {
+      last.bounds.setRight(x);
+      last.shown = last.bounds;
+      cover(dot, 0, m_record.size() - 1);
+      ++m_revision;
+      return;
+    }
+  }
+  Operation op;
+  op.colour = c;
+  op.bounds = dot;
+  record(std::move(op));
 }
 
 void Canvas::picture(int x, int y, const QImage& image) {
-  QPainter p(&m_image);
-  p.drawImage(x, y, image);
+  {
+    QPainter p(&m_image);
+    p.drawImage(x, y, image);
+  }
+  placeSaved(QRect(x, y, image.width(), image.height()), image, false);
 }
 
-QImage Canvas::saveArea(int x1, int y1, int x2, int y2) const {
-  QImage saved = m_image.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+QImage Canvas::saveArea(int x1, int y1, int x2, int y2) {
+  const QRect area(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  QImage saved = m_image.copy(area);
   saved.setText(DrawnTextsKey, QString::number(m_drawnTexts));
+  SavedRecord kept;
+  kept.area = area;
+  kept.lastUse = ++m_savedAreas;
+  for (const Operation& op : m_record)
+    if (op.shown.intersects(area)) kept.operations.push_back(op);
+  saved.setText(SavedRecordKey, QStringLiteral("%1:%2").arg(m_identity).arg(kept.lastUse));
+  m_saved[kept.lastUse] = std::move(kept);
+  if (m_saved.size() > KeptSavedRecords) {
+    auto oldest = m_saved.begin();
+    for (auto it = m_saved.begin(); it != m_saved.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    m_saved.erase(oldest);
+  }
   return saved;
 }
 
+const Canvas::SavedRecord* Canvas::findSaved(const QImage& image) {
+  const QStringList parts = image.text(SavedRecordKey).split(QLatin1Char(':'));
+  if (parts.size() != 2 || parts[0].toULongLong() != m_identity) return nullptr;
+  auto it = m_saved.find(parts[1].toULongLong());
+  if (it == m_saved.end() || it->second.area.size() != image.size()) return nullptr;
+  it->second.lastUse = ++m_savedAreas;
+  return &it->second;
+}
+
+// Brings what the record held in a saved area back at `area`: the saved
+// operations moved there and kept inside it, or else the saved pixels.
+void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
+  const SavedRecord* kept = findSaved(image);
+  if (!kept) {
+    Operation op;
+    op.kind = OperationKind::Picture;
+    op.bounds = area;
+    op.image = image;
+    op.replace = replace;
+    record(std::move(op));
+    return;
+  }
+  const QPoint shift = area.topLeft() - kept->area.topLeft();
+  const size_t first = m_record.size();
+  for (const Operation& op : kept->operations) {
+    Operation moved = op;
+    moved.shown = op.shown.translated(shift) & area & Surface;
+    if (moved.shown.isEmpty()) continue;
+    if (op.kind == OperationKind::Fill) {
+      moved.bounds = op.bounds.translated(shift) & area;
+    } else {
+      moved.bounds = op.bounds.translated(shift);
+      moved.within = op.within.isNull() ? area : op.within.translated(shift) & area;
+      moved.x += shift.x();
+      moved.y += shift.y();
+      moved.segment.translate(shift);
+    }
+    const QRect hides = covered(moved);
+    m_record.push_back(std::move(moved));
+    // Among the moved operations too: an area put back again and again
+    // (the same alert over a view) holds each of them once.
+    cover(hides, first, m_record.size() - 1);
+  }
+  cover(area, 0, first);
+  ++m_revision;
+  if (m_record.size() > MaxRecord) flatten();
+}
+
+// Marks what `area` hides of the operations from `from` up to `before`;
+// those it hides entirely leave the record.
+void Canvas::cover(const QRect& area, size_t from, size_t before) {
+  if (area.isEmpty() || before <= from) return;
+  if (area.contains(Surface)) {
+    m_record.erase(m_record.begin() + static_cast<std::ptrdiff_t>(from),
+                   m_record.begin() + static_cast<std::ptrdiff_t>(before));
+    return;
+  }
+  size_t kept = from;
+  for (size_t i = from; i < m_record.size(); ++i) {
+    if (i < before && m_record[i].shown.intersects(area)) {
+      m_record[i].shown = Remainder(m_record[i].shown, area);
+      if (m_record[i].shown.isEmpty()) continue;
+    }
+    if (kept != i) m_record[kept] = std::move(m_record[i]);
+    ++kept;
+  }
+  m_record.resize(kept);
+}
+
+void Canvas::record(Operation op) {
+  ++m_revision;
+  op.shown = op.bounds & Surface;
+  if (op.shown.isEmpty()) return;
+  const QRect hides = covered(op) & Surface;
+  m_record.push_back(std::move(op));
+  cover(hides, 0, m_record.size() - 1);
+  if (m_record.size() > MaxRecord) flatten();
+}
+
+void Canvas::flatten() {
+  Operation whole;
+  whole.kind = OperationKind::Picture;
+  whole.bounds = Surface;
+  whole.shown = Surface;
+  whole.image = m_image.copy();
+  whole.replace = true;
+  m_record.clear();
+  m_record.push_back(std::move(whole));
+}
+
 void Canvas::restoreArea(int x1, int y1, const QImage& saved) {
-  QPainter p(&m_image);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(x1, y1, saved);
+  {
+    QPainter p(&m_image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x1, y1, saved);
+  }
+  const QRect area(x1, y1, saved.width(), saved.height());
+  placeSaved(area, saved, true);
   // Texts that were drawn over the area are gone from the screen again; the
   // view's own texts under it show once more. A picture saved elsewhere
   // counts as saved before any text.
-  const QRect area(x1, y1, saved.width(), saved.height());
   const unsigned long long savedAt = saved.text(DrawnTextsKey).toULongLong();
   size_t kept = 0;
   for (size_t i = 0; i < m_texts.size(); ++i) {
@@ -178,6 +549,18 @@ void Canvas::clear(int c) {
   m_opaque = true;
   m_texts.clear();
   m_textNumbers.clear();
+  Operation whole;
+  whole.colour = c;
+  whole.bounds = Surface;
+  record(std::move(whole));
+}
+
+QImage Canvas::rendered(double scale) const {
+  QImage out(DeviceEdge(Width, scale), DeviceEdge(Height, scale), QImage::Format_RGB32);
+  out.fill(ColourTable[15]);
+  QPainter p(&out);
+  for (const Operation& op : m_record) paint(p, op, scale);
+  return out;
 }
 
 std::string Canvas::textAt(int x, int y) const {

@@ -2,14 +2,24 @@
 // fixed pixel positions, in the four font codes and the 16 ColourTable
 // colours; the main window merely shows the picture. The canvas also logs
 // every text drawn since the last clear, so tests can ask what a view shows.
+//
+// Every drawing lands in two places: the 800 x 435 picture itself (what
+// tests read and saved areas copy) and a record of the drawing operations,
+// which the main window renders at the screen's real resolution, so text and
+// lines stay sharp at any window size and scale factor.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLine>
+#include <QRect>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace kelvaro {
 
@@ -50,8 +60,10 @@ class Canvas {
   void fillRect(int x1, int y1, int x2, int y2, int colour);
   void pixel(int x, int y, int colour);
   void picture(int x, int y, const QImage& image);
-  // An area and, for the text log, how far the log had got when it was saved.
-  QImage saveArea(int x1, int y1, int x2, int y2) const;
+  // An area and, for the text log, how far the log had got when it was saved;
+  // the canvas keeps what the record held there, so that putting the area
+  // back (or drawing it as a picture) is as sharp as the drawing it copies.
+  QImage saveArea(int x1, int y1, int x2, int y2);
   // Puts a saved area back; the texts drawn into it since it was saved are
   // gone from the log, those drawn before are on the screen again and stay.
   void restoreArea(int x1, int y1, const QImage& saved);
@@ -62,6 +74,17 @@ class Canvas {
   void clearToSilver() { clear(7); }
 
   const QImage& image() const { return m_image; }
+
+  // The picture at `scale` times its size (lround(800 * scale) by
+  // lround(435 * scale) pixels), drawn from the record: text by the font
+  // engine at that size, fills, lines and pixels on the whole device pixels
+  // of the canvas pixels they cover. At scale 1 it equals image().
+  QImage rendered(double scale) const;
+  // Goes up with every drawing, so the window knows when to render again.
+  unsigned long long revision() const { return m_revision; }
+  // The operations the record holds: what is still to be seen since the last
+  // clear (drawing covered by later opaque drawing is dropped).
+  size_t recordSize() const { return m_record.size(); }
 
   // The text log since the last clear.
   const std::vector<DrawnText>& texts() const { return m_texts; }
@@ -75,7 +98,44 @@ class Canvas {
   }
 
  private:
+  enum class OperationKind { Fill, Text, Line, Picture };
+  // One drawing as recorded; positions in canvas pixels.
+  struct Operation {
+    OperationKind kind = OperationKind::Fill;
+    QRect bounds;  // the pixels it may touch
+    QRect shown;   // those of them that no later opaque drawing has covered
+    QRect within;  // drawn only inside this (an area put back); null: anywhere
+    int colour = 0;
+    // Text
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int font = 8;
+    int background = 15;
+    bool opaque = false;
+    std::string text;
+    // Line (slanted; level and upright lines are recorded as fills)
+    QLine segment;
+    LineStyle style = LineStyle::Solid;
+    // Picture, drawn into bounds; `replace` puts its pixels back as they were
+    QImage image;
+    bool replace = false;
+  };
+  // What the record held in a saved area.
+  struct SavedRecord {
+    QRect area;
+    std::vector<Operation> operations;
+    unsigned long long lastUse = 0;
+  };
+
   const QFont& qfont(int code) const;
+  static void paint(QPainter& painter, const Operation& operation, double scale);
+  static QRect covered(const Operation& operation);
+  void record(Operation operation);
+  void cover(const QRect& area, size_t from, size_t before);
+  void placeSaved(const QRect& area, const QImage& image, bool replace);
+  const SavedRecord* findSaved(const QImage& image);
+  void flatten();
 
   QImage m_image;
   int m_font = 8;
@@ -85,6 +145,11 @@ class Canvas {
   std::vector<DrawnText> m_texts;
   std::vector<unsigned long long> m_textNumbers;  // running number of each logged text
   unsigned long long m_drawnTexts = 0;            // texts drawn since the canvas was made
+  std::vector<Operation> m_record;
+  std::map<unsigned long long, SavedRecord> m_saved;  // by number; the most recently used are kept
+  unsigned long long m_savedAreas = 0;
+  unsigned long long m_revision = 0;
+  unsigned long long m_identity = 0;  // tells this canvas's saved areas from another's
 };
 
 }  // namespace kelvaro

@@ -194,5 +194,37 @@ TEST(InputDispatch, MainWindowPostsButtonsAtCanvasPixelsAndWheelTurns) {
   app.ui.setHost(nullptr);
 }
 
+// Enlarged, the canvas fills the window with its proportions kept; a click
+// lands on the canvas pixel drawn under the pointer.
+TEST(InputDispatch, ClicksInAnEnlargedWindowLandOnTheCanvasPixelUnderThePointer) {
+  TestApp app;
+  MainWindow window(app.ui, app.canvas);
+  app.ui.setHost(&window);
+  window.show();
+  QWidget* canvas = window.centralWidget()->layout()->itemAt(0)->widget();
+  struct Case {
+    const char* what;
+    QSize widget;
+    QPointF at;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"twice the size", QSize(1600, 870), QPointF(241, 91), QPoint(120, 45)},
+      {"its last pixel at twice the size", QSize(1600, 870), QPointF(1599, 869), QPoint(799, 434)},
+      {"1.25 times, margins above and below", QSize(1000, 870), QPointF(150, 220), QPoint(120, 45)},
+      {"twice, margins left and right", QSize(2000, 870), QPointF(200 + 241, 91), QPoint(120, 45)},
+  };
+  for (const Case& c : cases) {
+    canvas->resize(c.widget);
+    QMouseEvent press(QEvent::MouseButtonPress, c.at, canvas->mapToGlobal(c.at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &press);
+    ASSERT_TRUE(app.ui.pending()) << c.what;
+    const InputEvent e = app.ui.waitEvent();
+    EXPECT_EQ(QPoint(e.x, e.y), c.expected) << c.what;
+  }
+  app.ui.setHost(nullptr);
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Takes screenshots of the start screen, the matchday view and the table view
+# at the scale factors 1, 1.25 and 2 and in a maximised window, on a virtual
+# X server, to see that text and lines are drawn sharp at every size.
+#   scripts/screenshots.sh FOLDER
+# Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:?usage: scripts/screenshots.sh FOLDER}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+scripts/deps.sh xvfb openbox xdotool imagemagick x11-apps
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j2 --target kelvaro >/dev/null
+# The data folder beside the program, as scripts/run.sh fills it.
+mkdir -p build/DATEN
+for f in data/DATEN/*; do
+  [ -f "$f" ] || continue
+  name=$(basename "$f")
+  [ -n "$(find build/DATEN -maxdepth 1 -iname "$name" -print -quit)" ] || cp -n "$f" build/DATEN/
+done
+
+export DISPLAY=:${SCREENSHOTS_DISPLAY:-71}
+Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=""
+wm=""
+cleanup() {
+  for pid in $program $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.2
+done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+shoot() {
+  sleep 1.5
+  xwd -root -silent | convert xwd:- "$out/$1.png"
+  echo "screenshots: $out/$1.png"
+}
+
+for setting in 1 1.25 2 max; do
+  scale=$setting
+  [ "$setting" = max ] && scale=1
+  (cd build && QT_SCALE_FACTOR=$scale exec ./kelvaro) >/dev/null 2>&1 &
+  program=$!
+  window=$(xdotool search --sync --onlyvisible --classname kelvaro | head -n 1)
+  if [ "$setting" = max ]; then
+    xdotool windowstate --add MAXIMIZED_VERT,MAXIMIZED_HORZ "$window" 2>/dev/null ||
+      xdotool windowsize "$window" 100% 100%
+  fi
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  shoot "$setting-start"
+  # Spiele > Spielplan
+  xdotool key --delay 300 alt+s s
+  shoot "$setting-matchday"
+  xdotool key Escape
+  sleep 0.5
+  # Tabelle > aktuelle > anzeigen (the menu opens on its first entry, "aktuelle")
+  xdotool key --delay 300 alt+t Right a
+  shoot "$setting-table"
+  xdotool key Escape
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+  program=""
+done
