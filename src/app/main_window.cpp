@@ -80,6 +80,8 @@ class CanvasWidget : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* e) override { post(e, true); }
+  // Qt reports a double click as press, release, double-click press, release.
+  void mouseDoubleClickEvent(QMouseEvent* e) override { post(e, true); }
   void mouseReleaseEvent(QMouseEvent* e) override { post(e, false); }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!m_ui.trackingPointer()) return;
@@ -103,7 +105,12 @@ class CanvasWidget : public QWidget {
       button = 3;
     if (!button) return;
     const QPoint c = toCanvas(e->position());
-    m_ui.post(down ? InputEvent::mouseDown(button, c.x(), c.y()) : InputEvent::mouseUp(button, c.x(), c.y()));
+    if (!down)
+      m_ui.post(InputEvent::mouseUp(button, c.x(), c.y()));
+    else if (e->type() == QEvent::MouseButtonDblClick)
+      m_ui.post(InputEvent::doubleClickDown(button, c.x(), c.y()));
+    else
+      m_ui.post(InputEvent::mouseDown(button, c.x(), c.y()));
   }
 
   Ui& m_ui;

@@ -14,6 +14,18 @@ const char* const BallRows[15] = {
 const char* const Title = "Kelvaro V6.4";
 const char* const Subtitle = "(Statistik der deutschen Ligen)";
 
+// The ball frame: rows of balls at these lefts, from the left column to the right one.
+constexpr int FrameLeft = 197;
+constexpr int FrameRightColumn = 575;
+
+// The left edge at which a text in the canvas's current font stands centred
+// between the outer edges of the frame's two columns; a half pixel rounds
+// to the right.
+int FrameCentredX(const Canvas& canvas, const std::string& text, int ballWidth) {
+  const int frameEnd = FrameRightColumn + ballWidth;  // one past the frame's last pixel
+  return (FrameLeft + frameEnd - canvas.textWidth(text) + 1) / 2;
+}
+
 }  // namespace
 
 void StartScreen::prepare(Canvas& canvas, const std::string& programFolder) {
@@ -32,12 +44,12 @@ void StartScreen::prepare(Canvas& canvas, const std::string& programFolder) {
 void StartScreen::draw(Canvas& canvas) const {
   canvas.clearToWhite();
   for (int k = 0; k <= 18; ++k) {
-    canvas.picture(197 + 21 * k, 42, m_ball);
-    canvas.picture(197 + 21 * k, 348, m_ball);
+    canvas.picture(FrameLeft + 21 * k, 42, m_ball);
+    canvas.picture(FrameLeft + 21 * k, 348, m_ball);
   }
   for (int k = 0; k <= 15; ++k) {
-    canvas.picture(197, 60 + 18 * k, m_ball);
-    canvas.picture(575, 60 + 18 * k, m_ball);
+    canvas.picture(FrameLeft, 60 + 18 * k, m_ball);
+    canvas.picture(FrameRightColumn, 60 + 18 * k, m_ball);
   }
   if (!m_logo.isNull()) {
     for (int y : {22, 147, 272}) {
@@ -45,10 +57,12 @@ void StartScreen::draw(Canvas& canvas) const {
       canvas.picture(680, y, m_logo);
     }
   }
+  // Title and subtitle centred in the frame, whatever the width of the
+  // font's letters.
   canvas.selectFont(20);
-  canvas.text(290, 65, Title);
+  canvas.text(FrameCentredX(canvas, Title, m_ball.width()), 65, Title);
   canvas.selectFont(8);
-  canvas.text(272, 93, Subtitle);
+  canvas.text(FrameCentredX(canvas, Subtitle, m_ball.width()), 93, Subtitle);
 }
 
 }  // namespace kelvaro

@@ -17,6 +17,7 @@ struct AppState {
   std::string DataFolder;          // ProgramFolder + "DATEN/"
   std::string SeasonFilePath;      // path of the loaded season file
   std::string PrevSeasonFilePath;  // bare name kept by "Liga laden" and "Liga sichern"
+  std::string LastExportFolder;    // where the last table file of this session was written; "" for none yet
 
   // Flags.
   bool Idle = false;             // no menu command is running

@@ -131,7 +131,9 @@ class AlertBoxView {
         keyDown(e.code);
         break;
       case InputEvent::Kind::MouseDown:
-        mouseDown(e.code, e.x, e.y);
+        // The second press of a double click belongs to the click that
+        // opened the box (a line of a pop-up menu, say) and answers nothing.
+        if (!e.doubleClick) mouseDown(e.code, e.x, e.y);
         break;
       default:
         break;
@@ -290,7 +292,7 @@ class PopupMenuView {
         moveTo(m_menu.lineAt(e.x, e.y));
         break;
       case InputEvent::Kind::MouseDown:
-        mouseDown(e.code, e.x, e.y);
+        mouseDown(e);
         break;
       case InputEvent::Kind::KeyDown:
         keyDown(e.code);
@@ -304,14 +306,17 @@ class PopupMenuView {
   }
 
   // A click inside chooses the line under the pointer, or on a title the
-  // line highlighted last.
-  void mouseDown(int mouseButton, int x, int y) {
-    if (mouseButton >= MouseButton::Right) {
+  // line highlighted last. The second press of a double click belongs to
+  // the click that opened the menu and chooses nothing; its release does
+  // nothing either, so the next press is a click of its own.
+  void mouseDown(const InputEvent& e) {
+    if (e.doubleClick) return;
+    if (e.code >= MouseButton::Right) {
       m_result = PopupResult::Cancelled;
       return;
     }
-    if (m_menu.contains(x, y)) {
-      moveTo(m_menu.lineAt(x, y));
+    if (m_menu.contains(e.x, e.y)) {
+      moveTo(m_menu.lineAt(e.x, e.y));
       m_result = m_highlight;
     } else {
       m_result = PopupResult::Outside;

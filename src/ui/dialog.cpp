@@ -37,16 +37,26 @@ class DialogWindow : public QDialog {
       m_ui.post(InputEvent::command(m_number, Dialog::CloseBox));
       return;
     }
-    // Enter presses the button that has the keyboard focus (OK when a form
-    // opens with the focus on it), as on the desktop; elsewhere it does nothing.
+    // Enter presses the button that has the keyboard focus, as on the
+    // desktop; from any other control it presses the dialog's default button,
+    // and in a dialog without one it does nothing.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+      else if (QPushButton* button = defaultButton())
+        button->click();
       return;
     }
     QDialog::keyPressEvent(e);
   }
 
  private:
+  QPushButton* defaultButton() const {
+    for (QPushButton* button : findChildren<QPushButton*>())
+      if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+    return nullptr;
+  }
+
   Ui& m_ui;
   int m_number;
 };
@@ -101,6 +111,10 @@ void Dialog::button(int id, int x, int y, int w, int h, const std::string& capti
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
   add(id, button, x, y, w, h);
+}
+
+void Dialog::setDefaultButton(int id) {
+  if (auto* button = qobject_cast<QPushButton*>(control(id))) button->setDefault(true);
 }
 
 void Dialog::checkBox(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool on) {

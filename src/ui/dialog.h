@@ -33,6 +33,8 @@ class Dialog {
   void label(int id, int x, int y, int w, int h, const std::string& textAnsi);
   void edit(int id, int x, int y, int w, int h, const std::string& textAnsi, bool rightAligned = false);
   void button(int id, int x, int y, int w, int h, const std::string& captionAnsi);
+  // The button Enter presses when the focus is on a control other than a button.
+  void setDefaultButton(int id);
   void checkBox(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool checked);
   void option(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool checked, int group);
   void bar(int id, int x, int y, int w, int h);

@@ -57,10 +57,14 @@ struct InputEvent {
   int x = 0;
   int y = 0;
   int dialog = 0;
+  // MouseDown: the second press of a double click. Views take it as a press;
+  // the pop-up menu, opened by the first press, does not.
+  bool doubleClick = false;
 
   static InputEvent character(int c) { return {Kind::Char, c & 0xFF}; }
   static InputEvent keyDown(int vk) { return {Kind::KeyDown, vk}; }
   static InputEvent mouseDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y}; }
+  static InputEvent doubleClickDown(int button, int x, int y) { return {Kind::MouseDown, button, x, y, 0, true}; }
   static InputEvent mouseUp(int button, int x, int y) { return {Kind::MouseUp, button, x, y}; }
   static InputEvent mouseMove(int x, int y) { return {Kind::MouseMove, 0, x, y}; }
   static InputEvent wheel(int delta) { return {Kind::Wheel, delta}; }

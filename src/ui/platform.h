@@ -18,10 +18,13 @@ class Platform {
 
   // Texts and paths are UTF-8. `filter` is a mask such as "*.DAT". An empty
   // result means the user cancelled.
-  virtual std::string openFileDialog(const std::string& title, const std::string& folder,
-                                     const std::string& filter, const std::string& proposedName) = 0;
-  virtual std::string saveFileDialog(const std::string& title, const std::string& folder,
-                                     const std::string& filter, const std::string& proposedName) = 0;
+  virtual std::string openFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
+                                     const std::string& proposedName) = 0;
+  virtual std::string saveFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
+                                     const std::string& proposedName) = 0;
+  // The user's documents folder, ending with "/": where exported files go
+  // until the user picks another folder.
+  virtual std::string documentsFolder() = 0;
 
   // The modal message box. `buttons` are separated by "|" and carry "&"
   // before the access letter ("&JA|&NEIN"); returns the 1-based number of the

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "league/codepage.h"
@@ -49,6 +50,14 @@ std::string QtPlatform::openFileDialog(const std::string& title, const std::stri
 std::string QtPlatform::saveFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
                                        const std::string& proposedName) {
   return fileDialog(m_parent, true, title, folder, filter, proposedName);
+}
+
+std::string QtPlatform::documentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A desktop without a documents folder offers the home folder instead.
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  if (!folder.endsWith('/')) folder += '/';
+  return folder.toStdString();
 }
 
 int QtPlatform::messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) {

@@ -20,6 +20,7 @@ class QtPlatform : public Platform {
                              const std::string& proposedName) override;
   std::string saveFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
                              const std::string& proposedName) override;
+  std::string documentsFolder() override;
   int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
   bool openTextFile(const std::string& path) override;
   bool openUrl(const std::string& url) override;

@@ -32,6 +32,7 @@ class RecordingPlatform : public Platform {
   bool printerFails = false;
   bool startFails = false;
   PageSize page{4800, 6800};
+  std::string documents;  // what documentsFolder() gives
 
   std::vector<Call> calls;
   std::vector<PrintJob> printed;
@@ -40,6 +41,7 @@ class RecordingPlatform : public Platform {
                              const std::string& proposedName) override;
   std::string saveFileDialog(const std::string& title, const std::string& folder, const std::string& filter,
                              const std::string& proposedName) override;
+  std::string documentsFolder() override { return documents; }
   int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
   bool openTextFile(const std::string& path) override;
   bool openUrl(const std::string& url) override;

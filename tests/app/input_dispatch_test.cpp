@@ -171,6 +171,14 @@ TEST(InputDispatch, MainWindowPostsButtonsAtCanvasPixelsAndWheelTurns) {
   EXPECT_EQ(e.code, 1);
   EXPECT_EQ(e.x, 120);
   EXPECT_EQ(e.y, 45);
+  EXPECT_FALSE(e.doubleClick);
+  // The second press of a double click is a press the pop-up menu can tell apart.
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(120, 45), canvas->mapToGlobal(QPointF(120, 45)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  e = send(&second);
+  EXPECT_EQ(e.kind, InputEvent::Kind::MouseDown);
+  EXPECT_EQ(e.code, 1);
+  EXPECT_TRUE(e.doubleClick);
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(7, 9), canvas->mapToGlobal(QPointF(7, 9)), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   e = send(&right);

@@ -101,7 +101,7 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
     app.shell.menuEvent(c.item);
     if (opened.empty()) opened = Opened(app);
     EXPECT_EQ(opened, c.opened) << c.item;
-    EXPECT_EQ(app.canvas.textAt(290, 65) == "Kelvaro V6.4", c.startScreenAfter) << c.item;
+    EXPECT_EQ(app.startScreenTitle() == "Kelvaro V6.4", c.startScreenAfter) << c.item;
     EXPECT_EQ(app.canvas.textAt(8, 400) == "Ansicht", !c.startScreenAfter) << c.item;
     EXPECT_TRUE(app.state.Idle) << c.item;
   }
@@ -300,7 +300,7 @@ TEST(MenuCommands, LoadLeagueThroughTheFileDialog) {
   EXPECT_EQ(app.state.PrevSeasonFilePath, "1_19_20.DAT");
   EXPECT_EQ(app.platform.calls.size(), 3u);
   // The view of the command gives way to the StartScreen; the working folder stays.
-  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_EQ(app.startScreenTitle(), "Kelvaro V6.4");
   char after[4096];
   ASSERT_TRUE(getcwd(after, sizeof after));
   EXPECT_STREQ(cwd, after);

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/folders.h"
 #include "league/files.h"
 #include "support/test_app.h"
@@ -34,7 +37,7 @@ TEST(StartUp, LoadsTheNewestFirstDivisionSeason) {
     app.shell.startUp(c.year);
     EXPECT_EQ(app.ui.title(), c.expectedTitle);
     EXPECT_TRUE(app.platform.calls.empty());
-    EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+    EXPECT_EQ(app.startScreenTitle(), "Kelvaro V6.4");
     EXPECT_TRUE(app.state.Idle);
   }
 }
@@ -50,6 +53,29 @@ TEST(StartUp, StartScreenShowsTheBallFrameAndNoLogoWithoutItsFile) {
   EXPECT_EQ(img.pixelColor(575 + 8, 60 + 18 * 15 + 1), QColor(Qt::black));
   EXPECT_EQ(img.pixelColor(18 + 5, 22 + 5), QColor(Qt::white));
   EXPECT_EQ(app.canvas.texts().size(), 2u);  // title and subtitle only
+}
+
+TEST(StartUp, TitleAndSubtitleStandCentredInTheBallFrame) {
+  TestApp app;
+  app.store("1_19_20.DAT", MakeSeason(18));
+  app.shell.startUp(2026);
+  // The frame runs from the left edge of the left ball column to the right
+  // edge of the right one.
+  const double frameCentre = (197 + 575 + app.shell.startScreen().ball().width()) / 2.0;
+  struct Case {
+    std::string text;
+    int font, y;
+  };
+  for (const Case& c : {Case{"Kelvaro V6.4", 20, 65}, Case{"(Statistik der deutschen Ligen)", 8, 93}}) {
+    const auto& texts = app.canvas.texts();
+    const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == c.text; });
+    ASSERT_NE(drawn, texts.end()) << c.text;
+    EXPECT_EQ(drawn->font, c.font) << c.text;
+    EXPECT_EQ(drawn->y, c.y) << c.text;
+    app.canvas.selectFont(c.font);
+    const double textCentre = drawn->x + app.canvas.textWidth(c.text) / 2.0;
+    EXPECT_LE(std::abs(textCentre - frameCentre), 0.5) << c.text << " at " << drawn->x;
+  }
 }
 
 TEST(StartUp, LogoFromTheProgramFolderIsDrawnSixTimes) {

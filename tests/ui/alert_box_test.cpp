@@ -68,6 +68,13 @@ TEST(AlertBox, AnswersByKeyboardAndMouse) {
       {"Abbruch/Trotzdem: initial button 1", "_Abbruch|_Trotzdem", 1, {Enter}, 1},
       {"Abbruch/Trotzdem: hot key T", "_Abbruch|_Trotzdem", 1, {Ch('t')}, 2},
       {"window closes meanwhile", "_JA|_NEIN", 1, {InputEvent::close()}, Cancelled},
+      {"OK: the second press of a double click answers nothing",
+       "_OK",
+       2,
+       {InputEvent::doubleClickDown(1, OkFaceLeft + 5, OkFaceTop + 10),
+        InputEvent::mouseUp(1, OkFaceLeft + 5, OkFaceTop + 10), InputEvent::doubleClickDown(1, OkLeft - 1, OkTop + 20),
+        Ch('o')},
+       1},
   };
   for (const Case& c : cases) {
     Screen s;
@@ -182,6 +189,14 @@ TEST(PopupMenu, ChoosesByKeyboardAndMouse) {
        5},
       {"the highlight follows the pointer", {InputEvent::mouseMove(MenuX + 30, LineY(12)), Enter}, 12},
       {"window closes meanwhile", {InputEvent::close()}, PopupResult::Cancelled},
+      {"the second press of a double click chooses nothing, inside or outside",
+       {InputEvent::doubleClickDown(1, MenuX + 20, LineY(6)), InputEvent::mouseUp(1, MenuX + 20, LineY(6)),
+        InputEvent::doubleClickDown(1, MenuRight + 1, LineY(4)), InputEvent::mouseUp(1, MenuRight + 1, LineY(4)), Esc},
+       PopupResult::Cancelled},
+      {"after a double click's release the next click chooses",
+       {InputEvent::doubleClickDown(1, MenuX + 20, LineY(6)), InputEvent::mouseUp(1, MenuX + 20, LineY(6)),
+        InputEvent::mouseDown(1, MenuX + 20, LineY(8))},
+       8},
   };
   for (const Case& c : cases) {
     Screen s;

@@ -32,7 +32,9 @@ TEST(Dialog, EnterPressesTheFocusedButtonAndEscapeIsTheCloseBox) {
     int id;
   };
   const Case cases[] = {
-      {10, Qt::Key_Return, true, 10},  {30, Qt::Key_Enter, true, 30},          {100, Qt::Key_Return, false, 0},
+      {10, Qt::Key_Return, true, 10},
+      {30, Qt::Key_Enter, true, 30},
+      {100, Qt::Key_Return, false, 0},
       {100, Qt::Key_Escape, true, Dialog::CloseBox},
   };
   for (const Case& c : cases) {
@@ -44,6 +46,41 @@ TEST(Dialog, EnterPressesTheFocusedButtonAndEscapeIsTheCloseBox) {
     EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand);
     EXPECT_EQ(e.dialog, 7);
     EXPECT_EQ(e.code, c.id);
+  }
+}
+
+TEST(Dialog, EnterOutsideAButtonPressesTheDefaultButton) {
+  testing::TestScreen screen;
+  Ui& ui = screen.ui;
+  Dialog d(ui, 7, "Test", 10, 10, 200, 100);
+  d.edit(100, 10, 10, 40, 22, "3");
+  d.checkBox(110, 60, 10, 80, 22, "&Mit", false);
+  d.button(10, 10, 50, 60, 24, "&OK");
+  d.button(30, 90, 50, 60, 24, "&Abbruch");
+  d.setDefaultButton(10);
+  d.show();
+
+  struct Case {
+    const char* what;
+    int focus;
+    bool defaultEnabled;
+    int posted;  // 0: nothing
+  };
+  const Case cases[] = {
+      {"Enter in a field", 100, true, 10},
+      {"Enter on a check box", 110, true, 10},
+      {"Enter on another button presses that one", 30, true, 30},
+      {"a disabled default button is not pressed", 100, false, 0},
+  };
+  for (const Case& c : cases) {
+    d.setEnabled(10, c.defaultEnabled);
+    d.focus(c.focus);
+    Press(d.widget(), Qt::Key_Return);
+    ASSERT_EQ(ui.pending(), c.posted != 0) << c.what;
+    if (!c.posted) continue;
+    const InputEvent e = ui.waitEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand) << c.what;
+    EXPECT_EQ(e.code, c.posted) << c.what;
   }
 }
 

@@ -109,9 +109,11 @@ void HandleEvent(AppState& state, Ui& ui, const InputEvent& e) {
       DrawMatchdayView(state, ui);
       break;
     case InputEvent::Kind::MouseDown:
+      // A double click opens the menu once: its second press goes to the
+      // menu the first one opened, and opens none when that one has closed.
       if (e.code >= MouseButton::Right) {
         state.LeaveView = true;
-      } else if (e.code == MouseButton::Left && e.y >= 0 && e.y <= MenuClickBottom) {
+      } else if (e.code == MouseButton::Left && !e.doubleClick && e.y >= 0 && e.y <= MenuClickBottom) {
         ShowCommandMenu(state, ui, e.x);
         if (!state.LeaveView) DrawMatchdayView(state, ui);
       }

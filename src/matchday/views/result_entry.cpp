@@ -99,6 +99,9 @@ void BuildDialog(const Season& season, Dialog& dialog) {
   const int buttonsTop = lastLabelTop + 36;
   dialog.button(ResultControl::Ok, 133, buttonsTop, 120, 28, "&OK");
   dialog.button(ResultControl::Cancel, 273, buttonsTop, 120, 28, "&Abbruch");
+  // Enter in a goal field stores the matchday, as OK does; Tab still moves
+  // from field to field.
+  dialog.setDefaultButton(ResultControl::Ok);
 }
 
 // The Tab key press after opening and after "+"/"-": from the matchday

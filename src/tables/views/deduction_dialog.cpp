@@ -1,7 +1,11 @@
 #include "tables/views/deduction_dialog.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
 #include <vector>
 
 #include "league/codepage.h"
@@ -20,17 +24,26 @@ const std::string OutOfRange = "Punktabzug muss eine Zahl von 0 bis 255 sein.";
 
 using namespace DeductionControl;
 
-// A field 20 pixels wide still shows three digits in full: no inner
-// margins and a narrow font.
+// A field 20 pixels wide shows three digits in full and as tall as the team
+// names beside it: no inner margins, the dialog's font at its own height,
+// its letters narrowed until "888" fits the room Qt leaves for the text.
 void FitThreeDigits(QWidget* field) {
   auto* edit = qobject_cast<QLineEdit*>(field);
   if (!edit) return;
   edit->setStyleSheet("QLineEdit { padding: 0px; }");
   edit->setTextMargins(0, 0, 0, 0);
-  QFont small("DejaVu Sans Mono");
-  small.setStyleHint(QFont::TypeWriter);
-  small.setPixelSize(9);
-  edit->setFont(small);
+  QStyleOptionFrame frame;
+  frame.initFrom(edit);
+  frame.rect = edit->rect();
+  frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+  // Qt keeps two pixels beside the text on either side and one for the cursor.
+  const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 2 * 2 - 1;
+  QFont narrow = edit->font();
+  for (int stretch = 100; stretch > 10; stretch -= 2) {
+    narrow.setStretch(stretch);
+    if (std::lround(QFontMetricsF(narrow).horizontalAdvance(QStringLiteral("888"))) <= room) break;
+  }
+  edit->setFont(narrow);
 }
 
 class DeductionDialog {

@@ -9,7 +9,11 @@ namespace kelvaro {
 void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
   const Season& s = state.season;
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
-  const std::string path = ui.platform().saveFileDialog(Cp1252ToUtf8(ExportDialogTitle(which)), state.ProgramFolder,
+  // The dialog starts where the last table file of this session went, at
+  // first in the user's documents folder.
+  std::string folder = state.LastExportFolder;
+  if (folder.empty() || !FolderExists(folder)) folder = ui.platform().documentsFolder();
+  const std::string path = ui.platform().saveFileDialog(Cp1252ToUtf8(ExportDialogTitle(which)), folder,
                                                         ExportMask(which), ExportDefaultName(which, s.LeagueCode));
   if (path.empty()) return;
   if (IsWriteProtected(path)) {
@@ -22,6 +26,7 @@ void ExportTableFile(AppState& state, Ui& ui, TableExport which) {
                   "&OK");
     return;
   }
+  state.LastExportFolder = FolderOf(path);
   if (IsAsciiExport(which) && !ui.platform().openTextFile(path))
     StandardAlert(ui, MessageIcon::Warning, "Die Datei " + path + " konnte nicht im Texteditor geöffnet werden.", 1,
                   "&OK");

@@ -1,5 +1,6 @@
 // Writing a table file from the table view: the save dialog with the
-// export's default name, the file written atomically, an ASCII file then
+// export's default name in the folder of the last export (at first the
+// user's documents folder), the file written atomically, an ASCII file then
 // opened in the desktop's text editor.
 #pragma once
 

@@ -208,7 +208,7 @@ TEST(MatchdayView, MenuItem22ShowsTheViewAndTheStartScreenFollows) {
   app.ui.scriptKeys("x");
   app.shell.menuEvent(22);
   EXPECT_EQ(title, "Spielplan der 1. Bundesliga 19/20");
-  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_EQ(app.startScreenTitle(), "Kelvaro V6.4");
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
@@ -296,6 +296,47 @@ TEST(MatchdayView, PopupMenuOpensTheResultEntryAndAMissedMenuChangesNothing) {
   EXPECT_EQ(dialogNumber, 0);
   EXPECT_EQ(current, 11);
   EXPECT_EQ(app.state.FirstShownMd, 8);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
+// Qt reports a double click as press, release, double-click press, release.
+void DoubleClick(Ui& ui, int x, int y) {
+  ui.script(InputEvent::mouseDown(MouseButton::Left, x, y));
+  ui.script(InputEvent::mouseUp(MouseButton::Left, x, y));
+  ui.script(InputEvent::doubleClickDown(MouseButton::Left, x, y));
+  ui.script(InputEvent::mouseUp(MouseButton::Left, x, y));
+}
+
+// Under the pointer lie the menu's lines that save, print or open the
+// result entry; the second press must take none of them.
+TEST(MatchdayView, DoubleClickOpensTheMenuOnceAndChoosesNothing) {
+  for (int y : {170, 190, 250, 300}) {  // "S = Sichern", "D = Drucken", "2 = oben rechts", "5 = unten links"
+    MatchdayApp app(18);
+    app.state.DataSaved = false;
+    bool menuShown = false, dialogOpen = true;
+    DoubleClick(app.ui, 300, y);
+    app.ui.script([&] {
+      menuShown = app.canvas.shows("unten rechts");
+      dialogOpen = app.ui.dialog() != nullptr;
+    });
+    app.ui.script(InputEvent::character(Typed::Escape));
+    app.ui.script([&] { EXPECT_FALSE(app.canvas.shows("unten rechts")) << y << ": the menu closed on ESC"; });
+    app.ui.scriptKeys("x");
+    app.run();
+    EXPECT_TRUE(menuShown) << y;
+    EXPECT_FALSE(dialogOpen) << y;
+    EXPECT_TRUE(app.platform.calls.empty()) << y << ": no question, no printout";
+    EXPECT_FALSE(app.ui.scriptUsedUp()) << y;
+  }
+  // A double click on a menu line: the first press takes the line, the
+  // second opens no new menu.
+  MatchdayApp app(18, 10);
+  app.ui.script(InputEvent::mouseDown(MouseButton::Left, 300, 100));
+  DoubleClick(app.ui, 300, 24 + 5 + 19 * 3 + 9);  // "F = 6 vor"
+  app.ui.script([&] { EXPECT_FALSE(app.canvas.shows("unten rechts")) << "no second menu"; });
+  app.ui.scriptKeys("x");
+  app.run();
+  EXPECT_EQ(app.state.FirstShownMd, 14);
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <set>
 
@@ -93,6 +95,46 @@ TEST(ResultEntry, DialogShowsTheMatchdayAtItsPositionWithItsControls) {
   EXPECT_EQ(row0, (std::vector<std::string>{home, away, "0", " X", "0", " X"}));
   EXPECT_EQ(row1[2] + row1[3] + row1[4] + row1[5], "1132");
   EXPECT_EQ(row8, (std::vector<std::string>{"", ""}));
+}
+
+// A key pressed where the focus is, as the keyboard delivers it.
+void PressKey(Dialog& dialog, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(dialog.control(dialog.focused()), &press);
+}
+
+TEST(ResultEntry, EnterInAGoalFieldPressesOkAndTabMovesFieldByField) {
+  struct Case {
+    const char* what;
+    int focus;  // where Enter is pressed; 0: where Tab led
+    bool stored;
+  };
+  EntryApp ids(18);
+  const Case cases[] = {
+      {"Enter in the field Tab led to", 0, true},
+      {"Enter in the last field of the last game", ids.row(16).awayFull, true},
+      {"Enter on Abbruch", Cancel, false},
+  };
+  for (const Case& c : cases) {
+    EntryApp app(18);
+    int afterTab = 0, afterSecondTab = 0;
+    app.enter('1', {[&] {
+                app.type(0, "1", "0", "2", "1");
+                PressKey(app.dialog(), Qt::Key_Tab);
+                afterTab = app.dialog().focused();
+                PressKey(app.dialog(), Qt::Key_Tab);
+                afterSecondTab = app.dialog().focused();
+                if (c.focus) app.dialog().focus(c.focus);
+                PressKey(app.dialog(), Qt::Key_Return);
+              }});
+    EXPECT_EQ(afterTab, app.row(0).awayHalf) << c.what;
+    EXPECT_EQ(afterSecondTab, app.row(0).homeFull) << c.what;
+    EXPECT_EQ(app.ui.dialog(), nullptr) << c.what;
+    const std::vector<int> expected =
+        c.stored ? std::vector<int>{1, 0, 2, 1} : std::vector<int>{NotPlayed, NotPlayed, NotPlayed, NotPlayed};
+    EXPECT_EQ(app.stored(0, 0), expected) << c.what;
+    EXPECT_EQ(app.state.DialogCancelled, !c.stored) << c.what;
+  }
 }
 
 TEST(ResultEntry, FieldsAreStoredByTheEntryRules) {

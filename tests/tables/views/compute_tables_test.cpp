@@ -262,7 +262,7 @@ TEST(TableMenu, ItemsComputeAndShowTheTablesThenTheStartScreenReturns) {
   app.ui.scriptKeys("x");
   app.shell.menuEvent(33);
   EXPECT_FALSE(app.state.TableViewOn);
-  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_EQ(app.startScreenTitle(), "Kelvaro V6.4");
   // Item 32 computes first.
   app.ui.script([&] { app.ui.dialog()->click(RangeControl::Ok); });
   app.ui.script([&] {
@@ -272,7 +272,7 @@ TEST(TableMenu, ItemsComputeAndShowTheTablesThenTheStartScreenReturns) {
   app.ui.scriptKeys("x");
   app.shell.menuEvent(32);
   EXPECT_TRUE(app.state.Idle);
-  EXPECT_EQ(app.canvas.textAt(290, 65), "Kelvaro V6.4");
+  EXPECT_EQ(app.startScreenTitle(), "Kelvaro V6.4");
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 

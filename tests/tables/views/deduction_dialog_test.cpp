@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "league/codepage.h"
 #include "league/files.h"
@@ -58,6 +61,36 @@ TEST(DeductionDialog, TwoTeamsPerRowWithTheirDeductions) {
   Click(app, Cancel);
   EditPointDeductions(app.state, app.ui);
   EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
+// Three digits show in full in the 20-pixel field, as tall as the team names.
+TEST(DeductionDialog, FieldsShowThreeDigitsAsTallAsTheNames) {
+  TestApp app;
+  Prepare(app);
+  QImage cursorAtEnd, cursorAtStart;
+  int digitHeight = 0, nameDigitHeight = 0;
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    auto* field = qobject_cast<QLineEdit*>(d->control(Field + 17));  // a field without the focus: no cursor drawn
+    ASSERT_NE(field, nullptr);
+    field->setText("888");
+    // A text wider than its field scrolls to keep the cursor in sight, so
+    // the field would look different with the cursor at its end and start.
+    field->setCursorPosition(3);
+    cursorAtEnd = field->grab().toImage();
+    field->setCursorPosition(0);
+    cursorAtStart = field->grab().toImage();
+    digitHeight = QFontMetrics(field->font()).tightBoundingRect("888").height();
+    for (QLabel* label : d->widget()->findChildren<QLabel*>())
+      if (label->text() == QString::fromUtf8("Fortuna Köln.."))
+        nameDigitHeight = QFontMetrics(label->font()).tightBoundingRect("888").height();
+  });
+  Click(app, Cancel);
+  EditPointDeductions(app.state, app.ui);
+  ASSERT_FALSE(cursorAtEnd.isNull());
+  EXPECT_EQ(cursorAtEnd, cursorAtStart);
+  EXPECT_GT(nameDigitHeight, 0);
+  EXPECT_EQ(digitHeight, nameDigitHeight);
 }
 
 TEST(DeductionDialog, OkTakesTheFieldsWithoutWritingTheFile) {
