@@ -88,7 +88,7 @@ TEST(DeductionDialog, FieldsShowThreeDigitsAsTallAsTheNames) {
   Click(app, Cancel);
   EditPointDeductions(app.state, app.ui);
   ASSERT_FALSE(cursorAtEnd.isNull());
-  EXPECT_EQ(cursorAtEnd, cursorAtStart);
+  EXPECT_TRUE(cursorAtEnd == cursorAtStart) << "the digits scroll in their field: they do not fit";
   EXPECT_GT(nameDigitHeight, 0);
   EXPECT_EQ(digitHeight, nameDigitHeight);
 }
