@@ -131,13 +131,15 @@ inline const PdfWord* WordFrom(const PdfLine& line, double x) {
   return nullptr;
 }
 
-// Where a text of a printed job begins on its PDF page: the x, in points,
-// of the field it fills, found from its first word less the columns of the
-// blanks in front of it; NaN when the page holds no such word at its height.
+// Where the words of a printed job's text stand on its PDF page. For each
+// word, the x in points where the text's field begins by that word: where
+// the PDF shows the word, less the columns in front of it in the text. On a
+// true grid every word gives the same x; NaN for a word the PDF does not
+// show at the text's height.
 struct PlacedText {
   size_t page = 0;
   const PrintItem* item = nullptr;
-  double fieldX = 0;
+  std::vector<double> fieldX;
 };
 
 inline std::vector<PlacedText> PlaceTexts(const PdfPlatform& platform, const std::vector<PdfLine>& lines) {
@@ -146,38 +148,50 @@ inline std::vector<PlacedText> PlaceTexts(const PdfPlatform& platform, const std
   const PrintJob& job = platform.printed.back();
   const double top = platform.printer.pageLayout().paintRect(QPageLayout::Point).top();
   const double pointsPerUnit = 72.0 / platform.printer.resolution();
+  const double columnPoints = platform.columnPoints();
   for (size_t page = 0; page < job.pages.size(); ++page)
     for (const PrintItem& item : job.pages[page].items) {
       if (item.kind != PrintItem::Kind::Text) continue;
-      const std::string text = Cp1252ToUtf8(item.text);
-      const size_t first = text.find_first_not_of(' ');
-      if (first == std::string::npos) continue;
-      const std::string token = text.substr(first, text.find(' ', first) - first);
-      const double expectedX = platform.columnX(0) + item.x * pointsPerUnit + first * platform.columnPoints();
-      PlacedText found{page, &item, std::nan("")};
-      double nearest = 1e9;
-      for (const PdfLine& line : lines) {
-        if (line.page != static_cast<int>(page) || std::abs(line.y - (top + item.y * pointsPerUnit)) > 4) continue;
-        for (const PdfWord& word : line.words)
-          if (token.rfind(word.text, 0) == 0 && std::abs(word.xMin - expectedX) < nearest) {
-            nearest = std::abs(word.xMin - expectedX);
-            found.fieldX = word.xMin - first * platform.columnPoints();
-          }
+      // One character of Windows-1252 is one column and one UTF-16 unit.
+      const QString text = QString::fromStdString(Cp1252ToUtf8(item.text));
+      PlacedText result{page, &item, {}};
+      for (int column = 0; column < text.size(); ++column) {
+        if (text[column] == ' ' || (column > 0 && text[column - 1] != ' ')) continue;
+        const int end = text.indexOf(' ', column);
+        const std::string token = text.mid(column, end < 0 ? -1 : end - column).toStdString();
+        const double expectedX = platform.columnX(0) + item.x * pointsPerUnit + column * columnPoints;
+        double fieldX = std::nan("");
+        double nearest = 1e9;
+        for (const PdfLine& line : lines) {
+          if (line.page != static_cast<int>(page) || std::abs(line.y - (top + item.y * pointsPerUnit)) > 4) continue;
+          // A word of the PDF may be only the start of the text's word: in a
+          // narrow font each character stands alone.
+          for (const PdfWord& word : line.words)
+            if (token.rfind(word.text, 0) == 0 && std::abs(word.xMin - expectedX) < nearest) {
+              nearest = std::abs(word.xMin - expectedX);
+              fieldX = word.xMin - column * columnPoints;
+            }
+        }
+        result.fieldX.push_back(fieldX);
       }
-      placed.push_back(found);
+      if (!result.fieldX.empty()) placed.push_back(result);
     }
   return placed;
 }
 
-// The texts of the printed job that do not start in the PDF at the grid
-// column they were placed on, as "page:column:text at column".
+// The texts of the printed job with a word that does not stand in the PDF
+// in its grid column, as "page:column:text, word n at column".
 inline std::vector<std::string> TextsOffTheGrid(const PdfPlatform& platform, const std::string& pdf) {
   std::vector<std::string> off;
   const int cw = platform.printed.back().columnWidth;
   for (const PlacedText& t : PlaceTexts(platform, PdfLines(pdf)))
-    if (!(std::abs(t.fieldX - platform.columnX(t.item->x / cw)) < 0.15 * platform.columnPoints()))
-      off.push_back(std::to_string(t.page) + ":" + std::to_string(t.item->x / cw) + ":" + t.item->text + " at " +
-                    std::to_string((t.fieldX - platform.columnX(0)) / platform.columnPoints()));
+    for (size_t word = 0; word < t.fieldX.size(); ++word)
+      if (!(std::abs(t.fieldX[word] - platform.columnX(t.item->x / cw)) < 0.15 * platform.columnPoints())) {
+        off.push_back(std::to_string(t.page) + ":" + std::to_string(t.item->x / cw) + ":" + t.item->text + ", word " +
+                      std::to_string(word) + " at " +
+                      std::to_string((t.fieldX[word] - platform.columnX(0)) / platform.columnPoints()));
+        break;
+      }
   return off;
 }
 

@@ -91,7 +91,7 @@ TEST(TablePrinting, TheTablesLineUpInThePdfWhateverTheFontsAdvance) {
       const double column = print.platform.columnX(table == 0 ? 1 : 44);
       // The texts alternate left and right: the titles 1 and 2, the headers 3 and 4, the rows from 5.
       for (size_t i = 1 + table; i <= 10; i += 2)
-        EXPECT_NEAR(placed[i].fieldX, column, 0.15 * print.platform.columnPoints())
+        EXPECT_NEAR(placed[i].fieldX[0], column, 0.15 * print.platform.columnPoints())
             << Described(font) << " " << placed[i].item->text;
     }
   }
