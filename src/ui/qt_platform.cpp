@@ -125,7 +125,9 @@ bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/, const std:
 bool QtPlatform::printDocument(const PrintJob& job, std::string& error) {
   if (!m_printer) {
     PageSize ignored;
-    if (!preparePrinter(ignored, true, std::string())) return true;  // cancelled: nothing printed
+    // Without a prepared printer a PDF file is named after the document alone.
+    if (!preparePrinter(ignored, true, job.name.empty() ? std::string() : job.name + ".pdf"))
+      return true;  // cancelled: nothing printed
   }
   m_printer->setDocName(q(job.name));
   const bool ok = RenderPrintJob(job, *m_printer, error);
