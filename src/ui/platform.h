@@ -39,7 +39,9 @@ class Platform {
 
   // Chooses the printer: the default one, else the print dialog. Returns
   // false when the user cancelled; otherwise fills the printable page size.
-  virtual bool preparePrinter(PageSize& page, bool allowDialog) = 0;
+  // `fileName` is the name the dialog proposes for a PDF file, without a
+  // folder ("Tabellen 1. Bundesliga 25-26.pdf").
+  virtual bool preparePrinter(PageSize& page, bool allowDialog, const std::string& fileName) = 0;
   // Prints a finished document on the prepared printer; false with a German
   // reason in `error` when the printer fails.
   virtual bool printDocument(const PrintJob& job, std::string& error) = 0;

@@ -8,9 +8,14 @@
 
 namespace kelvaro {
 
+// The printed lists lay their texts out on a grid of this many columns
+// across the printable width.
+constexpr int PageColumns = 84;
+
 struct PageSize {
-  int width = 0;   // printable width in device units
-  int height = 0;  // printable height in device units
+  int width = 0;          // printable width in device units
+  int height = 0;         // printable height in device units
+  int dotsPerInch = 600;  // device units per inch
 };
 
 struct PrintItem {
@@ -29,10 +34,15 @@ struct PrintPage {
 };
 
 struct PrintJob {
-  std::string name;                    // document name, e.g. "Tabellen"
+  std::string name;  // document name, e.g. "Tabellen"
   std::string fontFace = "Courier New";
   int fontPoints = 10;
   PageSize page;
+  // The column unit of the grid the texts are laid out on, in device units.
+  // Where the font's own advance differs from it, each character is set in
+  // its own column, so that headers and rows line up on every printer.
+  // 0: texts run in the font's own advance.
+  int columnWidth = 0;
   std::vector<PrintPage> pages;
 
   // The texts of one page, for tests: "x,y:text" per item.

@@ -1,13 +1,21 @@
 #include "ui/printing.h"
 
+#include <algorithm>
+
 #include "league/codepage.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
 
 namespace kelvaro {
 
+std::string PrintFileName(const std::string& what, const std::string& leagueTitle) {
+  std::string name = leagueTitle.empty() ? what : what + " " + leagueTitle;
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name + ".pdf";
+}
+
 bool Printer::prepare(bool allowDialog) {
-  m_prepared = m_ui.platform().preparePrinter(m_job.page, allowDialog);
+  m_prepared = m_ui.platform().preparePrinter(m_job.page, allowDialog, m_fileName);
   m_cancelled = !m_prepared;
   return m_prepared;
 }
@@ -15,6 +23,7 @@ bool Printer::prepare(bool allowDialog) {
 void Printer::startDocument(const std::string& name) {
   if (!m_prepared && !m_cancelled) prepare();
   m_job.name = name;
+  m_job.columnWidth = columnWidth();
   m_job.pages.assign(1, PrintPage{});
 }
 
@@ -89,12 +98,17 @@ void ScreenPrintCommand(Ui& ui) {
 }
 
 void ScreenPrint(Ui& ui) {
-  const QImage picture = ui.canvas().image().copy();
-  Printer printer(ui);
+  Printer printer(ui, PrintFileName("Bildschirm", ui.title()));
   if (!printer.prepare(false)) return;
   printer.startDocument("Bildschirm");
   // The full page width and half the page height, the half rounded.
-  printer.picture(0, 0, printer.pageWidth(), (printer.pageHeight() + 1) / 2, picture);
+  const int width = printer.pageWidth();
+  const int height = (printer.pageHeight() + 1) / 2;
+  // The page stretches the canvas more in one direction than in the other;
+  // the picture is drawn for the finer of the two, so nothing is enlarged.
+  double scale = std::max(static_cast<double>(width) / Canvas::Width, static_cast<double>(height) / Canvas::Height);
+  if (printer.dotsPerInch() > ScreenPrintDotsPerInch) scale = scale * ScreenPrintDotsPerInch / printer.dotsPerInch();
+  printer.picture(0, 0, width, height, ui.canvas().rendered(scale));
   printer.endDocument();
 }
 

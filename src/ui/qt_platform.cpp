@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cmath>
 
 #include "league/codepage.h"
 
@@ -102,7 +105,7 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
   return QProcess::startDetached(q(program), list);
 }
 
-bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/) {
+bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/, const std::string& fileName) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (!info.isNull()) {
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -112,7 +115,7 @@ bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/) {
     // asking, asks here too: there is nowhere else to print to.
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(QDir::home().filePath(QStringLiteral("Kelvaro.pdf")));
+    m_printer->setOutputFileName(q(ProposedPdfPath(fileName)));
     QPrintDialog dialog(m_printer.get(), m_parent);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -123,18 +126,48 @@ bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/) {
   const QRect r = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
   page.width = r.width();
   page.height = r.height();
+  page.dotsPerInch = m_printer->resolution();
   return true;
 }
 
 bool QtPlatform::printDocument(const PrintJob& job, std::string& error) {
   if (!m_printer) {
     PageSize ignored;
-    if (!preparePrinter(ignored, true)) return true;  // cancelled: nothing printed
+    // Without a prepared printer a PDF file is named after the document alone.
+    if (!preparePrinter(ignored, true, job.name.empty() ? std::string() : job.name + ".pdf"))
+      return true;  // cancelled: nothing printed
   }
   m_printer->setDocName(q(job.name));
   const bool ok = RenderPrintJob(job, *m_printer, error);
   m_printer.reset();
   return ok;
+}
+
+std::string ProposedPdfPath(const std::string& fileName) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A desktop without a documents folder keeps the file in the home folder.
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QDir(folder).filePath(q(fileName.empty() ? std::string("Kelvaro.pdf") : fileName)).toStdString();
+}
+
+PrintTextSetting SetPrintTexts(const PrintJob& job, QPaintDevice& device) {
+  PrintTextSetting setting;
+  setting.font = QFont(q(job.fontFace));
+  setting.font.setStyleHint(QFont::TypeWriter);
+  setting.font.setPointSize(job.fontPoints);
+  const QFontMetricsF metrics(setting.font, &device);
+  setting.advance = metrics.horizontalAdvance(QLatin1Char('M'));
+  if (job.columnWidth <= 0) return setting;
+  const bool fixedPitch = setting.advance == metrics.horizontalAdvance(QLatin1Char('i'));
+  // The font's own advance is the grid when a full line of it drifts less
+  // than a quarter column from the grid's columns.
+  const double drift = std::abs(setting.advance - job.columnWidth) * PageColumns;
+  if (fixedPitch && drift < job.columnWidth / 4.0) return setting;
+  setting.byColumn = true;
+  // A font wider than a column is set smaller, so that neighbouring
+  // characters do not run into each other.
+  if (setting.advance > job.columnWidth) setting.font.setPointSizeF(job.fontPoints * job.columnWidth / setting.advance);
+  return setting;
 }
 
 bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) {
@@ -145,11 +178,13 @@ bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) 
                 : std::string("Der Drucker konnte nicht geöffnet werden.");
     return false;
   }
-  QFont font(q(job.fontFace));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(job.fontPoints);
-  p.setFont(font);
-  p.setPen(Qt::black);
+  const PrintTextSetting setting = SetPrintTexts(job, printer);
+  p.setFont(setting.font);
+  // Ruled lines of half a point: thinner ones barely show on paper.
+  QPen pen(Qt::black);
+  pen.setWidthF(printer.resolution() / 144.0);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
   const int ascent = p.fontMetrics().ascent();
   for (size_t i = 0; i < job.pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
@@ -159,9 +194,17 @@ bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) 
     }
     for (const PrintItem& item : job.pages[i].items) {
       switch (item.kind) {
-        case PrintItem::Kind::Text:
-          p.drawText(item.x, item.y + ascent, QString::fromStdString(Cp1252ToUtf8(item.text)));
+        case PrintItem::Kind::Text: {
+          const QString text = q(Cp1252ToUtf8(item.text));
+          if (!setting.byColumn) {
+            p.drawText(item.x, item.y + ascent, text);
+            break;
+          }
+          for (int column = 0; column < text.size(); ++column)
+            if (text[column] != QLatin1Char(' '))
+              p.drawText(item.x + column * job.columnWidth, item.y + ascent, QString(text[column]));
           break;
+        }
         case PrintItem::Kind::Line:
           p.drawLine(item.x, item.y, item.x2, item.y2);
           break;

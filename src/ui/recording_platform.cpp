@@ -48,9 +48,10 @@ bool RecordingPlatform::startProgram(const std::string& program, const std::vect
   return !startFails;
 }
 
-bool RecordingPlatform::preparePrinter(PageSize& p, bool allowDialog) {
+bool RecordingPlatform::preparePrinter(PageSize& p, bool allowDialog, const std::string& fileName) {
   Call c{"printer"};
   c.dialog = allowDialog;
+  c.proposed = fileName;
   calls.push_back(c);
   if (printerCancelled) return false;
   p = page;

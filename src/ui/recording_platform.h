@@ -16,7 +16,7 @@ class RecordingPlatform : public Platform {
     std::string title;
     std::string folder;
     std::string filter;
-    std::string proposed;
+    std::string proposed;  // "printer": the name proposed for a PDF file
     int defaultButton = 0;
     std::string buttons;
     std::vector<std::string> args;
@@ -46,7 +46,7 @@ class RecordingPlatform : public Platform {
   bool openTextFile(const std::string& path) override;
   bool openUrl(const std::string& url) override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
-  bool preparePrinter(PageSize& page, bool allowDialog) override;
+  bool preparePrinter(PageSize& page, bool allowDialog, const std::string& fileName) override;
   bool printDocument(const PrintJob& job, std::string& error) override;
 
   // The calls of one kind, e.g. every "message".

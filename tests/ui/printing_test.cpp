@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
+#include <cstdlib>
 
 #include "league/codepage.h"
+#include "support/pdf_pages.h"
 #include "support/season_fixture.h"
 #include "support/test_screen.h"
 #include "ui/bevel.h"
@@ -17,35 +19,9 @@
 namespace kelvaro {
 namespace {
 
-// The desktop of these tests prints into a PDF file, as the print dialog
-// offers it when there is no printer.
-class PdfPlatform : public RecordingPlatform {
- public:
-  explicit PdfPlatform(const std::string& file) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file));
-  }
-  bool preparePrinter(PageSize& p, bool allowDialog) override {
-    RecordingPlatform::preparePrinter(p, allowDialog);
-    const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
-    p = {r.width(), r.height()};
-    return true;
-  }
-  bool printDocument(const PrintJob& job, std::string& error) override {
-    RecordingPlatform::printDocument(job, error);
-    return RenderPrintJob(job, printer, error);
-  }
-  QPrinter printer{QPrinter::HighResolution};
-};
-
-bool HasTool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
-
-std::string RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
+using testing::HasTool;
+using testing::PdfPlatform;
+using testing::RunTool;
 
 const InputEvent Esc = InputEvent::character(27);
 const InputEvent Enter = InputEvent::character(13);
@@ -98,7 +74,6 @@ TEST(ScreenPrint, PrintsTheCanvasOverTheUpperHalfOfThePage) {
   EXPECT_EQ(item.y, 0);
   EXPECT_EQ(item.x2, 4800);
   EXPECT_EQ(item.y2, 3400);
-  EXPECT_EQ(item.picture, s.canvas.image());
   // The screen print asks for the default printer, not for the selection dialog.
   ASSERT_EQ(s.platform.callsOf("printer").size(), 1u);
   EXPECT_FALSE(s.platform.callsOf("printer")[0].dialog);
@@ -110,6 +85,98 @@ TEST(ScreenPrint, PrintsTheCanvasOverTheUpperHalfOfThePage) {
   EXPECT_EQ(s.platform.printed.size(), 1u);
   ScreenPrint(s.ui);
   EXPECT_EQ(s.platform.printed.back().pages[0].items[0].y2, 501);
+}
+
+TEST(ScreenPrint, DrawsTheCanvasAfreshAtThePrintersResolution) {
+  struct Case {
+    const char* what;
+    PageSize page;
+    QSize picture;  // for the half page the picture covers
+  };
+  const Case cases[] = {
+      // 8 x 5.67 inches at 600 dots per inch: drawn at 300, which is sharp
+      // on paper, not at the printer's full resolution.
+      {"600 dpi", {4800, 6800, 600}, {3126, 1700}},
+      // A coarse printer gets its own resolution. The half page is
+      // stretched more in height than in width, so the height decides.
+      {"150 dpi", {1200, 1700, 150}, {1563, 850}},
+  };
+  for (const Case& c : cases) {
+    testing::TestScreen s;
+    s.canvas.text(56, 24, "Spieltag");
+    s.canvas.line(0, 100, 799, 100, Black);
+    s.platform.page = c.page;
+    ScreenPrint(s.ui);
+    ASSERT_EQ(s.platform.printed.size(), 1u) << c.what;
+    const QImage& picture = s.platform.printed[0].pages[0].items[0].picture;
+    EXPECT_NEAR(picture.width(), c.picture.width(), 1) << c.what;
+    EXPECT_NEAR(picture.height(), c.picture.height(), 1) << c.what;
+    // Drawn from the canvas's record, not the screen's pixels enlarged.
+    EXPECT_EQ(picture, s.canvas.rendered(picture.height() / double(Canvas::Height))) << c.what;
+  }
+}
+
+TEST(PrintFileName, TellsThePrintoutAndTheLeagueWithoutASlash) {
+  struct Case {
+    const char* what;
+    const char* league;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Tabellen", "1. Bundesliga 25/26", "Tabellen 1. Bundesliga 25-26.pdf"},
+      {"Spielplan Rückrunde", "Regional SÜD 99/00", "Spielplan Rückrunde Regional SÜD 99-00.pdf"},
+      {"Bildschirm", "", "Bildschirm.pdf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintFileName(c.what, c.league), c.name) << c.what;
+
+  // The screen print is named after the window title, which shows the league.
+  testing::TestScreen s;
+  s.ui.setTitle("1. Bundesliga 25/26");
+  ScreenPrint(s.ui);
+  ASSERT_EQ(s.platform.callsOf("printer").size(), 1u);
+  EXPECT_EQ(s.platform.callsOf("printer")[0].proposed, "Bildschirm 1. Bundesliga 25-26.pdf");
+}
+
+TEST(PrintFileName, APdfFileGoesIntoTheDocumentsFolderElseTheHomeFolder) {
+  const std::string home = testing::TempFolder();
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(home.substr(0, home.size() - 1)));
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(ProposedPdfPath("Tabellen 1. Bundesliga 25-26.pdf"), home + "Tabellen 1. Bundesliga 25-26.pdf");
+  QDir(QString::fromStdString(home)).mkdir("Documents");
+  EXPECT_EQ(ProposedPdfPath("Tabellen 1. Bundesliga 25-26.pdf"), home + "Documents/Tabellen 1. Bundesliga 25-26.pdf");
+  EXPECT_EQ(ProposedPdfPath(""), home + "Documents/Kelvaro.pdf");
+  qputenv("HOME", oldHome);
+  if (oldConfig.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(PrintTexts, EachCharacterTakesItsGridColumnWhereTheFontDoesNotFitTheGrid) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  PrintJob job;
+  const double advance = SetPrintTexts(job, printer).advance;
+  ASSERT_GT(advance, 0);
+  struct Case {
+    const char* what;
+    double columnWidth;
+    bool byColumn;
+  };
+  const Case cases[] = {
+      {"the grid is the font's advance", std::round(advance), false},
+      {"a grid a little wider", advance * 1.05, true},
+      {"a grid narrower than the font", advance * 0.8, true},
+  };
+  for (const Case& c : cases) {
+    job.columnWidth = static_cast<int>(c.columnWidth);
+    const PrintTextSetting setting = SetPrintTexts(job, printer);
+    EXPECT_EQ(setting.byColumn, c.byColumn) << c.what;
+    // Characters never run into their neighbours.
+    EXPECT_LE(QFontMetricsF(setting.font, &printer).horizontalAdvance('M'), job.columnWidth + 0.5) << c.what;
+  }
 }
 
 TEST(Printer, RecordsPagesOfTextsAndLines) {
@@ -215,6 +282,18 @@ TEST(Printer, RendersAScreenPrintAndATextDocumentIntoAPdfFile) {
     const size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(at + 6)), 2) << info;
+  }
+  if (HasTool("pdftoppm")) {
+    // The ruled line is half a point thick, two pixels at 288 dots per inch:
+    // the ink across it down the middle of the page, which nothing else crosses.
+    RunTool("pdftoppm", {"-r", "288", "-f", "1", "-l", "1", "-png", "-singlefile",
+                         QString::fromStdString(folder + "text.pdf"), QString::fromStdString(folder + "text")});
+    QImage page(QString::fromStdString(folder + "text.png"));
+    ASSERT_FALSE(page.isNull());
+    double ink = 0;
+    for (int y = 0; y < page.height(); ++y) ink += (255 - page.pixelColor(page.width() / 2, y).lightness()) / 255.0;
+    EXPECT_GT(ink, 1.8);
+    EXPECT_LT(ink, 3.0);
   }
 }
 

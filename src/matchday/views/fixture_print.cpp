@@ -16,6 +16,9 @@ const std::string DocumentName = "Spielplan";
 // The printer takes Windows-1252.
 const std::string FirstHalfTitle = "HINRUNDE";
 const std::string SecondHalfTitle = Utf8ToCp1252("RÜCKRUNDE");
+// What a PDF file of each half is called before the league title.
+const std::string FirstHalfFile = "Spielplan Hinrunde";
+const std::string SecondHalfFile = "Spielplan Rückrunde";
 
 std::string Heading(const Season& s, int md) { return str(md + 1) + ". Spieltag, " + DosToAnsi(s.MatchdayDate[md]); }
 
@@ -36,11 +39,11 @@ void PrintFixtureList(AppState& state, Ui& ui) {
   const int firstMd = firstHalf ? 0 : s.TeamCount - 1;
   const int lastMd = firstHalf ? s.TeamCount - 2 : s.MatchdayCount - 1;
 
-  Printer printer(ui);
+  Printer printer(ui, PrintFileName(firstHalf ? FirstHalfFile : SecondHalfFile, Cp850ToUtf8(s.LeagueTitle)));
   if (!printer.prepare()) return;
   printer.startDocument(DocumentName);
   printer.setFont("Courier New", 10);
-  const int cw = printer.pageWidth() / 84;
+  const int cw = printer.columnWidth();
   const int rh = printer.pageHeight() / 64;
   const int blockHeight = static_cast<int>(std::nearbyint((s.TeamCount / 2.0 + 3) * rh));
 

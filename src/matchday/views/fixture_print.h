@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "session/app_state.h"
 #include "matchday/game_texts.h"
+#include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -1,6 +1,8 @@
 #include "tables/views/table_printing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "league/codepage.h"
 #include "tables/table_rows.h"
@@ -9,20 +11,30 @@
 namespace kelvaro {
 namespace {
 
+// The columns of the two tables of a page.
+constexpr int LeftTable = 1;
+constexpr int RightTable = 44;
+
+const std::string TotalHeader = " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte";
+
 // The gap below a heading's underline: a third of a row less one unit.
 int UnderlineGap(int rh) { return static_cast<int>(std::nearbyint(rh / 3.0 - 1)); }
+
+std::string FileName(const Season& s, const std::string& what) {
+  return PrintFileName(what, Cp850ToUtf8(s.LeagueTitle));
+}
 
 }  // namespace
 
 void PrintTables(AppState& state, Ui& ui) {
   const Season& s = state.season;
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
-  Printer printer(ui);
+  Printer printer(ui, FileName(s, "Tabellen"));
   if (!printer.prepare()) return;
   printer.startDocument("Tabellen");
   printer.setFont("Courier New", 10);
   const int height = printer.pageHeight();
-  const int cw = printer.pageWidth() / 84;
+  const int cw = printer.columnWidth();
   const int rh = height / 70;
 
   int y = 2 * rh;
@@ -33,17 +45,21 @@ void PrintTables(AppState& state, Ui& ui) {
       printer.newPage();
       y = 2 * rh;
     }
-    printer.text(cw, y, DosToAnsi(s.TableTitle[k]) + "   " + DosToAnsi(s.TableTitle[k + 1]));
+    // Each table's title and header start in the column of its rows; the
+    // blanks in front of a title centre it over the table, as on the screen.
+    printer.text(LeftTable * cw, y, DosToAnsi(s.TableTitle[k]));
+    printer.text(RightTable * cw, y, DosToAnsi(s.TableTitle[k + 1]));
     y += rh;
-    printer.text(cw, y, " " + HeaderPlain + "    " + HeaderPlain);
+    printer.text(LeftTable * cw, y, " " + HeaderPlain);
+    printer.text(RightTable * cw, y, " " + HeaderPlain);
     y += rh;
-    printer.line(cw, y, 41 * cw, y);
-    printer.line(44 * cw, y, 84 * cw, y);
-    printer.line(44 * cw, y + 1, 84 * cw, y + 1);
+    printer.line(LeftTable * cw, y, 41 * cw, y);
+    printer.line(RightTable * cw, y, 84 * cw, y);
+    printer.line(RightTable * cw, y + 1, 84 * cw, y + 1);
     y += UnderlineGap(rh);
     for (int p = 0; p < s.TeamCount; ++p) {
-      printer.text(cw, y, PlainRow(s, k, p));
-      printer.text(44 * cw, y, PlainRow(s, k + 1, p));
+      printer.text(LeftTable * cw, y, PlainRow(s, k, p));
+      printer.text(RightTable * cw, y, PlainRow(s, k + 1, p));
       y += rh;
     }
     y += rh;
@@ -55,12 +71,18 @@ void PrintTotalTable(AppState& state, Ui& ui) {
   const Season& s = state.season;
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
   if (!PrintConfirm(ui, "Gesamt-Tabelle| ausdrucken")) return;
-  Printer printer(ui);
+  Printer printer(ui, FileName(s, "Gesamt-Tabelle"));
   if (!printer.prepare()) return;
   printer.startDocument("Gesamt-Tabelle");
   printer.setFont("Courier New", 10);
-  const int cw = printer.pageWidth() / 84;
+  const int cw = printer.columnWidth();
   const int rh = printer.pageHeight() / 64;
+  std::vector<std::string> rows;
+  size_t widest = TotalHeader.size();
+  for (int p = 0; p < s.TeamCount; ++p) {
+    rows.push_back(PlainRow(s, Overall, p) + PrintedBalance(s, p));
+    widest = std::max(widest, rows.back().size());
+  }
 
   int y = 2 * rh;
   printer.text(cw, y, "Gesamt-Tabelle der " + DosToAnsi(s.LeagueTitle));
@@ -68,14 +90,16 @@ void PrintTotalTable(AppState& state, Ui& ui) {
   printer.text(14 * cw, y, s.MatchdayHeading);
   printer.text(44 * cw, y, Utf8ToCp1252("  zu Hause" + std::string(12, ' ') + "auswärts"));
   y += rh;
-  printer.text(cw, y, " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte");
+  printer.text(cw, y, TotalHeader);
   y += rh;
-  printer.line(cw, y, 85 * cw, y);
-  printer.line(cw, y + 1, 85 * cw, y + 1);
+  // The underline ends with the widest text of the table.
+  const int lineEnd = (1 + static_cast<int>(widest)) * cw;
+  printer.line(cw, y, lineEnd, y);
+  printer.line(cw, y + 1, lineEnd, y + 1);
   y += UnderlineGap(rh);
   // The whole table goes on one page.
-  for (int p = 0; p < s.TeamCount; ++p) {
-    printer.text(cw, y, PlainRow(s, Overall, p) + PrintedBalance(s, p));
+  for (const std::string& row : rows) {
+    printer.text(cw, y, row);
     y += rh;
   }
   printer.endDocument();

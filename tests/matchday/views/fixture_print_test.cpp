@@ -4,7 +4,9 @@
 
 #include "league/codepage.h"
 #include "matchday/views/matchday_view.h"
+#include "support/pdf_pages.h"
 #include "support/test_app.h"
+#include "support/test_screen.h"
 
 namespace kelvaro {
 namespace {
@@ -78,10 +80,19 @@ TEST(FixturePrint, HalvesPrintPairsOfMatchdaysWithTheLastOneAlone) {
     int half;
     std::vector<int> left, right;
     const char* title;
+    const char* file;  // proposed for a PDF file
   };
   const Case cases[] = {
-      {1, {1, 3, 5, 7, 9, 11, 13, 15, 17}, {2, 4, 6, 8, 10, 12, 14, 16, 18}, "HINRUNDE"},
-      {2, {18, 20, 22, 24, 26, 28, 30, 32, 34}, {19, 21, 23, 25, 27, 29, 31, 33}, "RÜCKRUNDE"},
+      {1,
+       {1, 3, 5, 7, 9, 11, 13, 15, 17},
+       {2, 4, 6, 8, 10, 12, 14, 16, 18},
+       "HINRUNDE",
+       "Spielplan Hinrunde 1. Bundesliga 19-20.pdf"},
+      {2,
+       {18, 20, 22, 24, 26, 28, 30, 32, 34},
+       {19, 21, 23, 25, 27, 29, 31, 33},
+       "RÜCKRUNDE",
+       "Spielplan Rückrunde 1. Bundesliga 19-20.pdf"},
   };
   for (const Case& c : cases) {
     PrintApp app(18);
@@ -89,6 +100,7 @@ TEST(FixturePrint, HalvesPrintPairsOfMatchdaysWithTheLastOneAlone) {
     ASSERT_EQ(app.platform.printed.size(), 1u);
     const PrintJob& job = app.platform.printed[0];
     EXPECT_EQ(job.name, "Spielplan");
+    EXPECT_EQ(app.platform.callsOf("printer").at(0).proposed, c.file);
     EXPECT_EQ(job.fontFace, "Courier New");
     EXPECT_EQ(job.fontPoints, 10);
     const auto texts = app.printedTexts();
@@ -147,6 +159,27 @@ TEST(FixturePrint, GameLinesShowResultsAndFieldsToFillIn) {
   };
   EXPECT_EQ(texts, expected);
   EXPECT_NE(texts[9].find(Utf8ToCp1252("München")), std::string::npos);
+}
+
+TEST(FixturePrint, EveryTextStartsInItsGridColumnInThePdf) {
+  if (!testing::HasTool("pdftotext")) GTEST_SKIP() << "pdftotext is missing";
+  const std::string folder = testing::TempFolder();
+  // The printout's own font, and fonts narrower and wider than the grid.
+  const std::pair<const char*, int> fonts[] = {{"", 0}, {"DejaVu Sans Mono", 8}, {"Courier New", 12}};
+  for (const auto& [face, points] : fonts) {
+    const std::string pdf = folder + "Spielplan.pdf";
+    testing::ScreenOn<testing::PdfPlatform> screen(pdf);
+    screen.platform.fontFace = face;
+    screen.platform.fontPoints = points;
+    AppState state;
+    state.season = MakeSeason(18);
+    SetLeagueTitle(state.season);
+    testing::PlayUpTo(state.season, 20);
+    screen.platform.buttonAnswers = {2};
+    PrintFixtureList(state, screen.ui);
+    ASSERT_EQ(screen.platform.printed.size(), 1u);
+    EXPECT_EQ(testing::TextsOffTheGrid(screen.platform, pdf), std::vector<std::string>{}) << face << points;
+  }
 }
 
 }  // namespace

@@ -236,13 +236,16 @@ TEST(TableView, PrintedTablesFollowThePageGrid) {
   ASSERT_EQ(job.pages.size(), 1u);
   const auto texts = job.textsOf(0);
   EXPECT_EQ(texts[0], "2300,200:Tabellen der Regional WEST 19_20");
-  EXPECT_EQ(texts[1], "100,400:" + s.TableTitle[0] + "   " + s.TableTitle[1]);
-  EXPECT_EQ(texts[2], "100,500: # Mannschaft      Sp Tore   Df  Pkte    # Mannschaft      Sp Tore   Df  Pkte");
-  EXPECT_EQ(texts[3], "100,632:" + PlainRow(s, Overall, 0));
-  EXPECT_EQ(texts[4], "4400,632:" + PlainRow(s, Recent, 0));
-  EXPECT_EQ(texts[5], "100,732:" + PlainRow(s, Overall, 1));
+  // Each table's title and header start in the column of its rows.
+  EXPECT_EQ(texts[1], "100,400:" + s.TableTitle[0]);
+  EXPECT_EQ(texts[2], "4400,400:" + s.TableTitle[1]);
+  EXPECT_EQ(texts[3], "100,500: # Mannschaft      Sp Tore   Df  Pkte");
+  EXPECT_EQ(texts[4], "4400,500: # Mannschaft      Sp Tore   Df  Pkte");
+  EXPECT_EQ(texts[5], "100,632:" + PlainRow(s, Overall, 0));
+  EXPECT_EQ(texts[6], "4400,632:" + PlainRow(s, Recent, 0));
+  EXPECT_EQ(texts[7], "100,732:" + PlainRow(s, Overall, 1));
   // Second table block: after 18 rows and one empty row.
-  EXPECT_EQ(texts[3 + 36], "100,2532:" + DosToAnsi(s.TableTitle[2]) + "   " + DosToAnsi(s.TableTitle[3]));
+  EXPECT_EQ(texts[5 + 36], "100,2532:" + DosToAnsi(s.TableTitle[2]));
   int lines = 0;
   for (const PrintItem& item : job.pages[0].items)
     if (item.kind == PrintItem::Kind::Line) {
