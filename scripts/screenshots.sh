@@ -13,13 +13,7 @@ out=$(cd "$out" && pwd)
 scripts/deps.sh xvfb openbox xdotool imagemagick x11-apps
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j2 --target kelvaro >/dev/null
-# The data folder beside the program, as scripts/run.sh fills it.
-mkdir -p build/DATEN
-for f in data/DATEN/*; do
-  [ -f "$f" ] || continue
-  name=$(basename "$f")
-  [ -n "$(find build/DATEN -maxdepth 1 -iname "$name" -print -quit)" ] || cp -n "$f" build/DATEN/
-done
+scripts/fill_data.sh
 
 export DISPLAY=:${SCREENSHOTS_DISPLAY:-71}
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
