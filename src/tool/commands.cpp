@@ -51,6 +51,14 @@ const std::vector<Command>& Commands() {
        "  --format F     ascii (Vorgabe), html, total-ascii oder total-html\n"
        "  --out DATEI    in diese Datei schreiben\n",
        Table},
+      {"positions", "  kelvaro-tool positions DATEI\n",
+       "Aufruf: kelvaro-tool positions DATEI\n"
+       "\n"
+       "Berechnet die Tabellen der Saisondatei DATEI wie das Programm und gibt je\n"
+       "Mannschaft eine Zeile aus: ihren Namen ohne die auffüllenden Punkte, einen\n"
+       "Tabulator und ihre Tabellenplätze nach den Spieltagen 1 bis zum aktuellen,\n"
+       "durch Leerzeichen getrennt (UTF-8).\n",
+       Positions},
   };
   return commands;
 }

@@ -1,0 +1,48 @@
+// kelvaro-tool positions: every team's position after each matchday of a
+// season file, as the position curve draws it, from the same table
+// computation the table command runs.
+#include "league/codepage.h"
+#include "league/season_file.h"
+#include "tables/table_computation.h"
+#include "tool/commands.h"
+
+namespace kelvaro::tool {
+namespace {
+
+// A stored team name without the dots that pad it to 15 characters.
+std::string WithoutPadding(const std::string& teamName) {
+  const size_t end = teamName.find_last_not_of('.');
+  return end == std::string::npos ? std::string() : teamName.substr(0, end + 1);
+}
+
+}  // namespace
+
+int Positions(const std::vector<std::string>& args) {
+  Arguments line;
+  const std::string wrong = ParseArguments(args, {}, line);
+  if (!wrong.empty()) return UsageError("positions", wrong);
+  if (line.Files.size() != 1) return UsageError("positions", "positions erwartet genau eine Saisondatei.");
+  const std::string file = line.Files[0];
+
+  Season s;
+  int status = Done;
+  if (!LoadOrFail(file, s, status)) return status;
+  if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam) return Fail("Die Datei " + file + " hat keinen Spielplan.");
+  if (s.CurrentMatchday >= s.MatchdayCount) s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
+  DeriveMatchdayValues(s);
+  ComputeTableStats(s);
+
+  std::string text;
+  for (int team = 0; team < s.TeamCount; ++team) {
+    text += Cp850ToUtf8(WithoutPadding(s.TeamName[team]));
+    text += '\t';
+    for (int md = 0; md <= s.CurrentMatchday; ++md) {
+      if (md > 0) text += ' ';
+      text += std::to_string(s.Position[team][md] + 1);
+    }
+    text += '\n';
+  }
+  return WriteStandardOutput(text);
+}
+
+}  // namespace kelvaro::tool
