@@ -51,6 +51,15 @@ const std::vector<Command>& Commands() {
        "  --format F     ascii (Vorgabe), html, total-ascii oder total-html\n"
        "  --out DATEI    in diese Datei schreiben\n",
        Table},
+      {"stats", "  kelvaro-tool stats DATEI\n",
+       "Aufruf: kelvaro-tool stats DATEI\n"
+       "\n"
+       "Zählt in der Saisondatei DATEI wie die Spieltag-Bilanz und die Tor-Statistik\n"
+       "des Programms je Spieltag 1 bis zum aktuellen eine Zeile, durch Tabulatoren\n"
+       "getrennt: Spieltag, Heimsiege, Unentschieden, Auswärtssiege, Tore und Tore\n"
+       "der 1. Halbzeit; danach die Zeile \"Summe\" mit den Werten der ganzen Saison.\n"
+       "Am grünen Tisch gewertete Spiele zählen ohne Ausgang und ohne Tore.\n",
+       Stats},
   };
   return commands;
 }

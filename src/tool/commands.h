@@ -62,5 +62,6 @@ int Info(const std::vector<std::string>& args);
 int Resave(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
 int Table(const std::vector<std::string>& args);
+int Stats(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool
