@@ -59,6 +59,15 @@ const std::vector<Command>& Commands() {
        "Tabulator und ihre Tabellenplätze nach den Spieltagen 1 bis zum aktuellen,\n"
        "durch Leerzeichen getrennt (UTF-8).\n",
        Positions},
+      {"stats", "  kelvaro-tool stats DATEI\n",
+       "Aufruf: kelvaro-tool stats DATEI\n"
+       "\n"
+       "Zählt in der Saisondatei DATEI wie die Spieltag-Bilanz und die Tor-Statistik\n"
+       "des Programms je Spieltag 1 bis zum aktuellen eine Zeile, durch Tabulatoren\n"
+       "getrennt: Spieltag, Heimsiege, Unentschieden, Auswärtssiege, Tore und Tore\n"
+       "der 1. Halbzeit; danach die Zeile \"Summe\" mit den Werten der ganzen Saison.\n"
+       "Am grünen Tisch gewertete Spiele zählen ohne Ausgang und ohne Tore.\n",
+       Stats},
   };
   return commands;
 }

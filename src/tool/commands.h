@@ -63,5 +63,6 @@ int Resave(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);
 int Table(const std::vector<std::string>& args);
 int Positions(const std::vector<std::string>& args);
+int Stats(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool
