@@ -16,7 +16,7 @@ using namespace TeamPickerControl;
 
 void Prepare(TestApp& app, int teams) {
   app.state.season = testing::MakeSeason(teams);
-  app.state.season.TeamName[1] = Utf8ToCp850("Bayern München.");
+  app.state.season.TeamName[0] = Utf8ToCp850("Bayern München.");
   app.state.season.TeamName[teams - 1] = "Spielfrei......";
 }
 
@@ -58,7 +58,7 @@ TEST(TeamPicker, TwoTeamsPerRowAndTheCloseButtonBelow) {
       EXPECT_GT(close.top(), c.lastTeam.bottom()) << "no team button under \"&Schließen\"";
       EXPECT_LT(close.bottom(), c.height);
       EXPECT_EQ(Cp1252ToUtf8(d->text(Close)), "&Schließen");
-      EXPECT_EQ(Cp1252ToUtf8(d->text(Team + 1)), "Bayern München.");
+      EXPECT_EQ(Cp1252ToUtf8(d->text(Team + 0)), "Bayern München.");
       EXPECT_EQ(d->text(Team + c.teams - 1), "Spielfrei......");
     });
     Click(app, Close);
@@ -84,17 +84,20 @@ TEST(TeamPicker, ATeamButtonSelectsItsTeam) {
 TEST(TeamPicker, LeavingWithoutAChoiceCancels) {
   struct Case {
     const char* name;
-    int clicked;  // 0: no click, the main window closes
+    InputEvent event;
   };
-  const Case cases[] = {{"Schließen", Close}, {"close box", Dialog::CloseBox}, {"main window closed", 0}};
+  const Case cases[] = {{"Schließen", InputEvent::command(TeamPickerDialogNo, Close)},
+                        {"close box", InputEvent::command(TeamPickerDialogNo, Dialog::CloseBox)},
+                        {"main window closed", InputEvent::close()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestApp app;
     Prepare(app, 18);
     app.state.SelectedTeam = 4;
-    if (c.clicked != 0) Click(app, c.clicked);
+    app.ui.script(InputEvent::command(TeamPickerDialogNo + 1, Team + 2));  // another dialog's button: not ours
+    app.ui.script(c.event);
     PickTeam(app.state, app.ui, 0, 0);
-    EXPECT_EQ(app.ui.scriptUsedUp(), c.clicked == 0);
+    EXPECT_FALSE(app.ui.scriptUsedUp());
     EXPECT_TRUE(app.state.DialogCancelled);
     EXPECT_EQ(app.state.SelectedTeam, 4);
   }
