@@ -29,7 +29,8 @@ class TeamPicker {
     const int teams = season.TeamCount;
     // Rows are counted whole, so that with an odd number of teams the last
     // row's single button keeps the same room above "&Schließen" as a full
-    // row; for an even number this is 11 * (teams - 1) below the first row.
+    // row. For an even number "&Schließen" stands at 11 * (teams - 1) + 22
+    // and the dialog is 11 * (teams - 1) + 86 high.
     const int rows = (teams + 1) / 2;
     const int closeY = RowStep * rows + 11;
     Dialog dialog(m_ui, TeamPickerDialogNo, Title, offsetX, offsetY, Width, closeY + 64);
