@@ -207,8 +207,10 @@ void TableView::key(int character) {
       break;
     case 'L':
       // The page stays as drawn; the next page change shows the season read.
+      // A file that has gone leads to "Liga laden"; cancelling it keeps the
+      // season shown, as a league switch does.
       m_ui.setBusy(true);
-      LoadSeason(m_state, m_ui, m_state.SeasonFilePath);
+      LoadSeason(m_state, m_ui, m_state.SeasonFilePath, CancelledLoad::KeepSeason);
       m_ui.setBusy(false);
       break;
     default:

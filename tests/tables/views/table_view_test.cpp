@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "league/codepage.h"
 #include "league/files.h"
 #include "support/test_app.h"
@@ -345,6 +347,26 @@ TEST(TableView, SaveAndReload) {
     EXPECT_EQ(app.canvas.textAt(4, 33), shownTitles) << "the page is not redrawn";
   });
   OpenTableView(app.state, app.ui);
+}
+
+TEST(TableView, ReloadOfAVanishedFileCancelledKeepsTheSeasonWithoutTheExitQuestion) {
+  TestApp app;
+  Prepare(app);
+  app.ui.scriptKeys("s");
+  app.ui.script([&] {
+    std::remove(app.state.SeasonFilePath.c_str());
+    app.state.season.TeamName[0] = "Changed........";
+  });
+  app.ui.scriptKeys("l");
+  app.ui.script([&] {
+    EXPECT_EQ(app.platform.callsOf("open").size(), 1u) << "Liga laden is offered";
+    EXPECT_TRUE(app.platform.callsOf("message").empty()) << "no exit question";
+    EXPECT_FALSE(app.state.Quit);
+    EXPECT_EQ(app.state.season.TeamName[0], "Changed........");
+  });
+  app.ui.scriptKeys("x");
+  OpenTableView(app.state, app.ui);
+  EXPECT_FALSE(app.state.Quit);
 }
 
 TEST(TableView, EmptySeasonOpensNothing) {
