@@ -1,4 +1,4 @@
-#include "league/views/team_picker.h"
+#include "session/team_picker.h"
 
 #include <gtest/gtest.h>
 
