@@ -9,6 +9,7 @@ void ResetSeason(Season& s, bool hasByeTeam) {
   s.CurrentMatchday = 0;
   s.ScorerCount = 0;
   s.OwnGoalCount = 0;
+  s.GameCursor = 0;
 
   const int t = s.TeamCount;
   s.GamesPerMatchday = static_cast<uint8_t>(t / 2);
@@ -78,6 +79,7 @@ void DeriveMatchdayValues(Season& s) {
   s.NextMatchday = static_cast<uint8_t>(s.CurrentMatchday + 1);
   if (s.MatchdayCount > 0 && s.CurrentMatchday == s.MatchdayCount - 1) s.NextMatchday = s.CurrentMatchday;
   s.RecentSpan = DefaultRecentSpan(s.CurrentMatchdayNo);
+  s.PairMatchday = s.NextMatchday;
 }
 
 const std::string& SetLeagueTitle(Season& s) {
@@ -95,8 +97,8 @@ void BuildTableTitles(Season& s, int leadingBlanks) {
   s.TableTitle[Overall] =
       std::string(leadingBlanks, ' ') + "Aktuelle Tabelle des" + right(s.CurrentMatchdayNo, 3) + ". Spieltag" + "es";
   const std::string span = str(s.RecentSpan);
-  s.TableTitle[Recent] = "  Tabelle der letzten " + span + " Spieltage" +
-                         std::string(span.size() < 4 ? 4 - span.size() : 0, ' ');
+  s.TableTitle[Recent] =
+      "  Tabelle der letzten " + span + " Spieltage" + std::string(span.size() < 4 ? 4 - span.size() : 0, ' ');
   s.MatchdayHeading = right(s.CurrentMatchdayNo, 3) + ". Spieltag";
 }
 

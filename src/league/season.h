@@ -80,6 +80,13 @@ struct Season {
   uint8_t RecentSpan = 1;
   uint8_t ThreePointRule = 0;  // flag byte as stored; bit 0 decides
 
+  // Cursors the statistics views share. PairMatchday is the matchday of the
+  // pairing balance, set to the next matchday with the other matchday values
+  // and kept between calls; GameCursor is the game the pairing balance, the
+  // position curve and the retrospective of a pairing start with.
+  uint8_t PairMatchday = 0;
+  uint8_t GameCursor = 0;
+
   ByteGrid Fixture;                       // [md][slot]
   ByteGrid Goals;                         // [md][team]
   ByteGrid HalfTimeGoals;                 // [md][team]

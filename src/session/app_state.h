@@ -32,6 +32,7 @@ struct AppState {
   // Shared input state and view cursors.
   std::string PopupKeys;  // hot keys of the lines of the last pop-up menu
   int SelectedTeam = 0;   // the team last chosen in the team picker
+  int SelectedGame = 0;   // the game (0-based within its matchday) the pairing views show
   int RowHeight = 14;
   int FirstShownMd = 0;
   int BlockRows = 12;  // lines per block of two matchdays in the matchday view
