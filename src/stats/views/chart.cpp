@@ -1,0 +1,107 @@
+#include "stats/views/chart.h"
+
+#include <cctype>
+
+namespace kelvaro {
+namespace {
+
+constexpr int AxisY = 394;
+constexpr int TickBottom = 400;
+constexpr int LabelY = 398;
+
+struct LabelOffsets {
+  int oneDigit;
+  int twoDigits;
+  int twoDigitWidth;
+};
+
+// The narrower the columns, the closer the numbers sit to the ticks.
+LabelOffsets LabelOffsetsFor(int teams) {
+  if (teams <= 18) return {4, 0, 2};
+  if (teams <= 20) return {4, -1, 2};
+  return {2, 2, 1};
+}
+
+// Keys that type no character: their key-down alone is the key.
+bool TypesNothing(int virtualKey) {
+  switch (virtualKey) {
+    case Key::PageUp:
+    case Key::PageDown:
+    case Key::End:
+    case Key::Home:
+    case Key::Left:
+    case Key::Up:
+    case Key::Right:
+    case Key::Down:
+      return true;
+    default:
+      return virtualKey >= Key::F1 && virtualKey <= Key::F1 + 11;
+  }
+}
+
+}  // namespace
+
+void DrawMatchdayAxis(Canvas& canvas, const Season& s) {
+  const ChartGeometry g = ChartGeometryOf(s);
+  canvas.line(g.Left, AxisY, g.right(), AxisY, 0);
+  const LabelOffsets offsets = LabelOffsetsFor(g.Teams);
+  int labelX = g.Left + (g.Matchdays == 30 ? 6 : 4);
+  canvas.selectFont(8);
+  canvas.setTextColour(0);
+  for (int k = 0; k < g.Matchdays; ++k) {
+    canvas.line(g.columnLeft(k), AxisY, g.columnLeft(k), TickBottom, 0);
+    const std::string number = std::to_string(k + 1);
+    if (k + 1 <= 9) {
+      canvas.text(labelX + offsets.oneDigit, LabelY, number);
+    } else {
+      const std::string label =
+          number.size() < static_cast<size_t>(offsets.twoDigitWidth)
+              ? std::string(static_cast<size_t>(offsets.twoDigitWidth) - number.size(), ' ') + number
+              : number;
+      canvas.text(labelX + offsets.twoDigits, LabelY, label);
+    }
+    labelX += g.Step;
+  }
+  canvas.line(g.right(), AxisY, g.right(), TickBottom, 0);
+}
+
+ChartKey WaitChartKey(AppState& state, Ui& ui) {
+  state.LeaveView = false;
+  ChartKey key;
+  bool done = false;
+  while (!done) {
+    const InputEvent e = ui.waitEvent();
+    switch (e.kind) {
+      case InputEvent::Kind::Close:
+        key.Closed = true;
+        done = true;
+        break;
+      case InputEvent::Kind::MouseDown:
+        key.Button = e.code;
+        done = true;
+        break;
+      case InputEvent::Kind::KeyDown:
+        key.VirtualKey = e.code;
+        if (e.code >= Key::Numpad0 && e.code <= Key::Numpad9) {
+          key.Text = std::string(1, static_cast<char>('0' + e.code - Key::Numpad0));
+          ui.discardPending(InputEvent::Kind::Char, key.Text[0]);
+          done = true;
+        } else if (TypesNothing(e.code)) {
+          done = true;
+        }
+        // Any other key-down is followed by the character it types, which
+        // ends the wait; letters and digits are read from it as well.
+        break;
+      case InputEvent::Kind::Char:
+        key.Text = std::string(1, static_cast<char>(std::toupper(e.code & 0xFF)));
+        done = true;
+        break;
+      default:
+        break;
+    }
+  }
+  state.LeaveView = false;
+  return key;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,47 @@
+// What the charts over the matchdays share: the matchday axis below them
+// and the wait for a key or click that keeps a chart on the screen.
+#pragma once
+
+#include <string>
+
+#include "league/season.h"
+#include "session/app_state.h"
+#include "stats/chart_geometry.h"
+#include "ui/ui.h"
+
+namespace kelvaro {
+
+// The baseline under the chart, a tick at each column edge and the matchday
+// numbers 1 … MatchdayCount under the columns, in font code 8 and black.
+void DrawMatchdayAxis(Canvas& canvas, const Season& s);
+
+// What ended a chart's wait.
+struct ChartKey {
+  // The key typed, in upper case ("V", "+", "\x1b" for ESC); a number-pad
+  // digit gives its digit. Empty after a click and for keys that type
+  // nothing (cursor keys, F1, Home …).
+  std::string Text;
+  // The virtual key code of the key pressed, 0 when a key was only typed
+  // (as test scripts do) or after a click.
+  int VirtualKey = 0;
+  // The mouse button whose press ended the wait (MouseButton::…), 0 for a key.
+  int Button = 0;
+  // The main window is to close.
+  bool Closed = false;
+
+  bool click() const { return Button != 0; }
+  // "X", ESC, a right or middle click or closing the window: leave the chart.
+  bool leaves() const {
+    return Closed || Text == "X" || Text == "\x1b" || Button == MouseButton::Right || Button == MouseButton::Middle;
+  }
+};
+
+// Waits until a key is pressed or typed, a mouse button goes down or the
+// window is to close. A key press arrives as a key-down followed by the
+// character typed; the wait takes both as one key, so the character never
+// reaches the next wait. A number-pad digit counts as its digit, and only
+// letters and digits are read from a key-down's code, so that the number
+// pad's minus reads as "-", never as "M". Clears LeaveView as it returns.
+ChartKey WaitChartKey(AppState& state, Ui& ui);
+
+}  // namespace kelvaro
