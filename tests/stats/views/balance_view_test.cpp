@@ -254,6 +254,24 @@ TEST(PairBalance, Keys) {
   }
 }
 
+// "D" asks whether to print the screen; NEIN returns to the view.
+TEST(PairBalance, DAsksToPrintTheScreen) {
+  TestApp app;
+  Prepare(app, 18);
+  Click(app, MatchdayPickerControl::Ok);
+  app.ui.script(InputEvent::keyDown('D'));
+  app.ui.script([&] { EXPECT_TRUE(app.canvas.shows("Bildschirm ausdrucken?")); });
+  app.ui.script(InputEvent::character('n'));
+  app.ui.script([&] {
+    EXPECT_FALSE(app.state.DialogCancelled);
+    EXPECT_TRUE(app.ui.vertical().shown) << "the view still runs";
+  });
+  app.ui.script(InputEvent::keyDown('X'));
+  ShowPairBalance(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+  EXPECT_TRUE(app.platform.calls.empty()) << "nothing printed";
+}
+
 // "T" opens the matchday picker on the matchday shown.
 TEST(PairBalance, TPicksAnotherMatchday) {
   TestApp app;
