@@ -132,6 +132,8 @@ class TeamBalanceView {
 // fixtures yet.
 bool HasFixtures(const Season& s, int md) { return s.Fixture[md][0] < s.TeamCount; }
 
+std::string PairBalanceTitle(int md) { return "Bilanz einer Paarung vom " + right(md + 1, 2) + ". Spieltag:"; }
+
 }  // namespace
 
 void ShowTeamBalance(AppState& state, Ui& ui) {
@@ -161,7 +163,7 @@ void PairBalanceView::run() {
     c.clearToWhite();
     if (!m_state.LeaveView) {
       PrepareText(c);
-      c.text(4, 4, "Bilanz einer Paarung vom " + right(s.PairMatchday + 1, 2) + ". Spieltag:");
+      c.text(4, 4, PairBalanceTitle(s.PairMatchday));
       m_done = false;
       while (!m_done && !m_state.DialogCancelled) {
         drawPairing();
@@ -185,17 +187,17 @@ void PairBalanceView::drawPairing() {
   const int md = s.PairMatchday;
   const int home = s.Fixture[md][2 * game];
   const int away = 2 * game + 1 < s.TeamCount ? s.Fixture[md][2 * game + 1] : NoTeam;
-  PrepareText(c);
   // A pairing the fixture builder left empty has no teams to read: the view
   // keeps its title and shows the game's number without names or games.
   if (home >= s.TeamCount || away >= s.TeamCount) {
     c.clearToWhite();
     PrepareText(c);
-    c.text(4, 4, "Bilanz einer Paarung vom " + right(md + 1, 2) + ". Spieltag:");
+    c.text(4, 4, PairBalanceTitle(md));
     c.text(200, 30, "Spiel " + str(game + 1) + ":");
     m_ui.refresh();
     return;
   }
+  PrepareText(c);
   c.text(200, 30, "Spiel " + str(game + 1) + ": " + s.TeamName[home] + " : " + s.TeamName[away] + " ");
   c.text(80, 48, BalanceHeading(s, home, away));
   DrawColumns(s, c, m_state.RowHeight, home, away, PairLayout);
