@@ -9,6 +9,7 @@
 #include "league/leagues.h"
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
+#include "stats/views/balance_view.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -192,8 +193,8 @@ std::vector<MenuRow> MakeMenuRows() {
       Popup("&Spiele"),
       Command(22, "&Spielplan", [](const CommandContext& context) { ShowMatchdayView(context.state, context.ui); }),
       Separator(),
-      NotBuilt(24, "&Teambilanz"),
-      NotBuilt(25, "&Paarbilanz"),
+      Command(24, "&Teambilanz", [](const CommandContext& context) { ShowTeamBalance(context.state, context.ui); }),
+      Command(25, "&Paarbilanz", [](const CommandContext& context) { ShowPairBalance(context.state, context.ui); }),
       NotBuilt(26, "&Formbilanz"),
       Separator(),
       NotBuilt(28, "&Diagramm"),

@@ -1,6 +1,7 @@
 #include "session/matchday_picker.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <string>
 
@@ -20,9 +21,29 @@ constexpr int Width = 420;
 constexpr int GameTextX = 4;
 constexpr int GameTextWidth = 400;
 constexpr int GameTextHeight = 22;
+constexpr int HeaderWidth = 220;
 
 // The text of slot s sits 6 pixels per slot lower than the one before.
 int GameTextY(int slot) { return 12 * (slot - 1) + 46; }
+
+// Courier 16 pixels high, narrowed where the desktop's Courier is wider than
+// the one the layout was made for, so that a whole game line and the header
+// with its date fit their texts.
+QFont PickerFont() {
+  QFont courier("Courier");
+  courier.setStyleHint(QFont::TypeWriter);
+  courier.setPixelSize(16);
+  const QString longestGame(43, QLatin1Char('M'));  // two names, " : ", the two results
+  const QString header(24, QLatin1Char('M'));       // "34. Spieltag, 02.05.2026"
+  for (int stretch = 100; stretch > 50; stretch -= 2) {
+    courier.setStretch(stretch);
+    const QFontMetricsF metrics(courier);
+    if (metrics.horizontalAdvance(longestGame) <= GameTextWidth - 4 &&
+        metrics.horizontalAdvance(header) <= HeaderWidth - 4)
+      break;
+  }
+  return courier;
+}
 
 class MatchdayPicker {
  public:
@@ -33,12 +54,9 @@ class MatchdayPicker {
     const int teams = m_season.TeamCount;
     m_matchday = std::clamp(m_matchday, 0, m_season.MatchdayCount - 1);
     Dialog dialog(m_ui, MatchdayPickerDialogNo, Title, 155, 60, Width, 12 * (teams - 1) + 118);
-    QFont courier("Courier");
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPixelSize(16);
-    dialog.setFont(courier);
+    dialog.setFont(PickerFont());
     m_dialog = &dialog;
-    dialog.label(Header, 92, 10, 220, 24, "");
+    dialog.label(Header, 92, 10, HeaderWidth, 24, "");
     int lastY = GameTextY(0);
     for (int slot = 0; slot < teams; slot += 2) {
       lastY = GameTextY(slot);

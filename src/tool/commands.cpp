@@ -68,6 +68,16 @@ const std::vector<Command>& Commands() {
        "der 1. Halbzeit; danach die Zeile \"Summe\" mit den Werten der ganzen Saison.\n"
        "Am grünen Tisch gewertete Spiele zählen ohne Ausgang und ohne Tore.\n",
        Stats},
+      {"balance", "  kelvaro-tool balance DATEI MANNSCHAFT [GEGNER]\n",
+       "Aufruf: kelvaro-tool balance DATEI MANNSCHAFT [GEGNER]\n"
+       "\n"
+       "Berechnet die Tabellen der Saisondatei DATEI wie das Programm und gibt die\n"
+       "Teambilanz der MANNSCHAFT aus: ihre Heimspiele, ihre Auswärtsspiele und\n"
+       "ihre Zeilen der Heim- und der Auswärtstabelle (UTF-8). Mit GEGNER die\n"
+       "Paarbilanz: die Heimspiele der MANNSCHAFT und die Auswärtsspiele des GEGNERS.\n"
+       "Die Namen gelten ohne Rücksicht auf Groß- und Kleinschreibung, die\n"
+       "auffüllenden Punkte und die Schreibweise der Umlaute (ü, u oder ue).\n",
+       Balance},
   };
   return commands;
 }

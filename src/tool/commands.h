@@ -64,5 +64,6 @@ int Import(const std::vector<std::string>& args);
 int Table(const std::vector<std::string>& args);
 int Positions(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
+int Balance(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

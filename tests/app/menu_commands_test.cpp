@@ -16,6 +16,8 @@
 #include "app/contact.h"
 #include "league/files.h"
 #include "league/leagues.h"
+#include "session/matchday_picker.h"
+#include "session/team_picker.h"
 #include "support/test_app.h"
 #include "tables/views/table_range_dialog.h"
 #include "ui/dialog.h"
@@ -81,6 +83,8 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {12, "open Liga laden", true},
       {13, "save Liga sichern", true},
       {22, "Spielplan der 1. Bundesliga 19/20", true},
+      {24, "dialog " + std::to_string(TeamPickerDialogNo), true},
+      {25, "dialog " + std::to_string(MatchdayPickerDialogNo), true},
       {32, "dialog " + std::to_string(TableRangeDialogNo), true},
       {33, "Tabellen der 1. Bundesliga 19/20", true},
       {60, "start pellow", false},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QWidget>
 #include <vector>
 
 #include "league/codepage.h"
@@ -54,6 +56,10 @@ TEST(MatchdayPicker, LayoutForEighteenTeams) {
     EXPECT_FALSE(d->has(Game + 1)) << "one text per game, at its home slot";
     EXPECT_EQ(Cp1252ToUtf8(d->text(Game + 0)), "Köln........... : " + s.TeamName[away] + " (1:0)3:1 ");
     EXPECT_EQ(d->text(Game + 2).substr(33), " (x:x)x:x ");
+    // A whole game line and the header fit their texts in the desktop's Courier.
+    const QFontMetricsF metrics(d->control(Game + 0)->font());
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(d->text(Game + 0)))), 400);
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(d->text(Header))), 220);
     EXPECT_EQ(d->control(Minus)->geometry(), QRect(72, 6, 20, 24));
     EXPECT_EQ(d->control(Plus)->geometry(), QRect(318, 6, 20, 24));
     EXPECT_EQ(d->control(Ok)->geometry(), QRect(88, 12 * 15 + 76, 120, 26));

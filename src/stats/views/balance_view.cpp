@@ -1,0 +1,301 @@
+#include "stats/views/balance_view.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "league/codepage.h"
+#include "league/text_format.h"
+#include "session/matchday_picker.h"
+#include "session/team_picker.h"
+#include "stats/balance.h"
+#include "ui/printing.h"
+
+namespace kelvaro {
+namespace {
+
+// In the DOS code page the canvas draws.
+const std::string TeamBalanceTitle = Utf8ToCp850("Heim- und Auswärts-Bilanz von:");
+
+constexpr int HomeColumnX = 4;
+constexpr int AwayColumnX = 381;
+constexpr int TitleMatchdayX = 204;  // the matchday number within the pairing balance's title
+
+// Where one balance puts its parts; the two views differ by a few pixels.
+struct BalanceLayout {
+  int firstLine;  // line counter before the first line of a column
+  int homeHeaderX;
+  int headerY;
+  int homeSummaryX;
+};
+constexpr BalanceLayout TeamLayout{2, 80, 380, 8};
+constexpr BalanceLayout PairLayout{3, 83, 382, 11};
+
+void PrepareText(Canvas& c) {
+  c.selectFont(8);
+  c.setTextColour(0);
+  c.setBackground(15);
+  c.setOpaque(true);
+}
+
+// Both columns and their summary rows: the home games of `home` on the left,
+// the away games of `away` on the right.
+void DrawColumns(const Season& s, Canvas& c, int rowHeight, int home, int away, const BalanceLayout& layout) {
+  const BalanceColumn homeGames = HomeGames(s, home);
+  const BalanceColumn awayGames = AwayGames(s, away);
+  int counter = layout.firstLine;
+  for (const BalanceLine& line : homeGames.Lines) {
+    c.setTextColour(line.Colour);
+    c.text(HomeColumnX, rowHeight * ++counter, line.Text);
+  }
+  counter = layout.firstLine;
+  for (const BalanceLine& line : awayGames.Lines) {
+    c.setTextColour(line.Colour);
+    c.text(AwayColumnX, rowHeight * ++counter, line.Text);
+  }
+  c.setTextColour(0);
+  c.text(layout.homeHeaderX, layout.headerY, BalanceSummaryHeader);
+  c.text(460, layout.headerY, BalanceSummaryHeader);
+  c.text(layout.homeSummaryX, 396, SummaryRow(s, home, homeGames.Tally, Home));
+  c.text(388, 396, SummaryRow(s, away, awayGames.Tally, Away));
+}
+
+class TeamBalanceView {
+ public:
+  TeamBalanceView(AppState& state, Ui& ui) : m_state(state), m_ui(ui) {}
+
+  void run() {
+    const Season& s = m_state.season;
+    m_state.LeaveView = false;
+    m_state.DialogCancelled = false;
+    m_state.RowHeight = BalanceRowHeight(s.TeamCount);
+    Canvas& c = m_ui.canvas();
+    c.clearToWhite();
+    PrepareText(c);
+    c.text(4, 6, TeamBalanceTitle);
+    m_ui.refresh();
+    // Each pass asks for a team and draws its balance over the one before.
+    while (!m_state.DialogCancelled) {
+      PickTeam(m_state, m_ui, 188, 70);
+      if (m_state.DialogCancelled) break;
+      drawTeam(m_state.SelectedTeam);
+      m_next = false;
+      while (!m_next && !m_state.DialogCancelled) handle(m_ui.waitEvent());
+    }
+    m_state.DialogCancelled = false;
+  }
+
+ private:
+  void drawTeam(int team) {
+    const Season& s = m_state.season;
+    Canvas& c = m_ui.canvas();
+    PrepareText(c);
+    c.text(280, 8, s.TeamName[team]);
+    c.text(36, 30, BalanceHeading(s, team, team));
+    DrawColumns(s, c, m_state.RowHeight, team, team, TeamLayout);
+    m_ui.refresh();
+  }
+
+  // A typed key asks for the next team ("D" prints the screen, ESC ends);
+  // a left click asks for the next team, a right click ends.
+  void handle(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Close:
+        m_state.DialogCancelled = true;
+        break;
+      case InputEvent::Kind::Char:
+        if (e.code == Typed::Escape)
+          m_state.DialogCancelled = true;
+        else if (std::toupper(e.code) == 'D')
+          ScreenPrintCommand(m_ui);
+        else
+          m_next = true;
+        break;
+      case InputEvent::Kind::MouseDown:
+        if (e.code == MouseButton::Right)
+          m_state.DialogCancelled = true;
+        else
+          m_next = true;
+        break;
+      default:
+        break;
+    }
+    if (m_state.Quit) m_state.DialogCancelled = true;
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  bool m_next = false;
+};
+
+// A matchday whose first pairing slot holds no team of the season has no
+// fixtures yet.
+bool HasFixtures(const Season& s, int md) { return s.Fixture[md][0] < s.TeamCount; }
+
+std::string PairBalanceTitle(int md) { return "Bilanz einer Paarung vom " + right(md + 1, 2) + ". Spieltag:"; }
+
+}  // namespace
+
+void ShowTeamBalance(AppState& state, Ui& ui) {
+  if (state.season.TeamCount == 0) return;
+  TeamBalanceView(state, ui).run();
+}
+
+void ShowPairBalance(AppState& state, Ui& ui) {
+  const Season& s = state.season;
+  if (s.TeamCount < 2 || s.MatchdayCount == 0 || s.GamesPerMatchday == 0) return;
+  PairBalanceView(state, ui).run();
+}
+
+void PairBalanceView::run() {
+  Season& s = m_state.season;
+  m_state.LeaveView = false;
+  m_state.DialogCancelled = false;
+  s.PairMatchday = static_cast<uint8_t>(std::min<int>(s.PairMatchday, s.MatchdayCount - 1));
+  if (HasFixtures(s, s.PairMatchday)) {
+    m_state.RowHeight = BalanceRowHeight(s.TeamCount);
+    m_state.SelectedGame = std::min<int>(s.GameCursor, s.GamesPerMatchday - 1);
+    int matchday = s.PairMatchday;
+    PickMatchday(m_state, m_ui, matchday);
+    s.PairMatchday = static_cast<uint8_t>(matchday);
+    m_ui.showVertical(0, s.GamesPerMatchday - 1, 1, 1, 0);
+    Canvas& c = m_ui.canvas();
+    c.clearToWhite();
+    if (!m_state.LeaveView) {
+      PrepareText(c);
+      c.text(4, 4, PairBalanceTitle(s.PairMatchday));
+      m_done = false;
+      while (!m_done && !m_state.DialogCancelled) {
+        drawPairing();
+        m_redraw = false;
+        while (!m_redraw && !m_done && !m_state.DialogCancelled) handle(m_ui.waitEvent());
+      }
+    }
+  }
+  m_ui.canvas().clearToWhite();
+  m_ui.hideScrollBars();
+  m_ui.refresh();
+  m_state.DialogCancelled = false;
+}
+
+void PairBalanceView::drawPairing() {
+  const Season& s = m_state.season;
+  Canvas& c = m_ui.canvas();
+  const int game = m_state.SelectedGame;
+  m_ui.setVerticalPosition(game);
+  m_state.SelectedTeam = 2 * game;
+  const int md = s.PairMatchday;
+  const int home = s.Fixture[md][2 * game];
+  const int away = 2 * game + 1 < s.TeamCount ? s.Fixture[md][2 * game + 1] : NoTeam;
+  // A pairing the fixture builder left empty has no teams to read: the view
+  // keeps its title and shows the game's number without names or games.
+  if (home >= s.TeamCount || away >= s.TeamCount) {
+    c.clearToWhite();
+    PrepareText(c);
+    c.text(4, 4, PairBalanceTitle(md));
+    c.text(200, 30, "Spiel " + str(game + 1) + ":");
+    m_ui.refresh();
+    return;
+  }
+  PrepareText(c);
+  c.text(200, 30, "Spiel " + str(game + 1) + ": " + s.TeamName[home] + " : " + s.TeamName[away] + " ");
+  c.text(80, 48, BalanceHeading(s, home, away));
+  DrawColumns(s, c, m_state.RowHeight, home, away, PairLayout);
+  m_ui.refresh();
+}
+
+void PairBalanceView::handle(const InputEvent& e) {
+  const Season& s = m_state.season;
+  switch (e.kind) {
+    case InputEvent::Kind::Close:
+      m_state.DialogCancelled = true;
+      break;
+    case InputEvent::Kind::KeyDown:
+      key(e.code);
+      break;
+    case InputEvent::Kind::VScroll:
+      selectGame(std::clamp(e.code, 0, s.GamesPerMatchday - 1));
+      break;
+    case InputEvent::Kind::Wheel:
+      if (e.code > 0) selectGame(std::max(0, m_state.SelectedGame - 1));
+      if (e.code < 0) selectGame(std::min(s.GamesPerMatchday - 1, m_state.SelectedGame + 1));
+      break;
+    case InputEvent::Kind::MouseDown:
+      if (e.code == MouseButton::Right) m_done = true;
+      break;
+    default:
+      break;
+  }
+  if (m_state.Quit) m_done = true;
+}
+
+void PairBalanceView::selectGame(int game) {
+  m_state.SelectedGame = game;
+  m_redraw = true;
+}
+
+void PairBalanceView::key(int vk) {
+  Season& s = m_state.season;
+  const int games = s.GamesPerMatchday;
+  const int game = m_state.SelectedGame;
+  m_redraw = true;
+  switch (vk) {
+    case Key::NumpadPlus:
+    case Key::Down:
+    case 'F':
+      m_state.SelectedGame = game + 1 < games ? game + 1 : 0;
+      break;
+    case Key::NumpadMinus:
+    case Key::Up:
+    case 'B':
+      m_state.SelectedGame = game > 0 ? game - 1 : games - 1;
+      break;
+    case '0':
+      if (games > 9) m_state.SelectedGame = 9;
+      break;
+    case Key::Numpad0:
+      m_state.SelectedGame = std::min(9, games - 1);
+      break;
+    case Key::Home:
+      m_state.SelectedGame = 0;
+      break;
+    case Key::End:
+      m_state.SelectedGame = games - 1;
+      break;
+    case Key::PageDown:
+    case Key::Right:
+      s.PairMatchday = static_cast<uint8_t>(std::min(s.PairMatchday + 1, s.MatchdayCount - 1));
+      break;
+    case Key::PageUp:
+    case Key::Left:
+      s.PairMatchday = static_cast<uint8_t>(std::max(s.PairMatchday - 1, 0));
+      break;
+    case 'T': {
+      int matchday = s.PairMatchday;
+      PickMatchday(m_state, m_ui, matchday);
+      s.PairMatchday = static_cast<uint8_t>(matchday);
+      break;
+    }
+    case 'D':
+      ScreenPrintCommand(m_ui);
+      break;
+    case 'X':
+    case Key::Escape:
+      m_state.DialogCancelled = true;
+      break;
+    default: {
+      // A digit naming a game beyond the matchday's last leaves the game as it is.
+      int digit = -1;
+      if (vk >= '1' && vk <= '9') digit = vk - '0';
+      if (vk > Key::Numpad0 && vk <= Key::Numpad9) digit = vk - Key::Numpad0;
+      if (digit > 0 && digit <= games) m_state.SelectedGame = digit - 1;
+      break;
+    }
+  }
+  Canvas& c = m_ui.canvas();
+  PrepareText(c);
+  c.text(TitleMatchdayX, 4, right(s.PairMatchday + 1, 2));
+  m_ui.refresh();
+}
+
+}  // namespace kelvaro
