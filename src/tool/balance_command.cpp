@@ -25,12 +25,6 @@ namespace {
 
 constexpr int LabelWidth = 9;  // "Auswärts" and a blank
 
-// A stored team name without the dots that pad it to 15 characters.
-std::string WithoutPadding(const std::string& teamName) {
-  const size_t end = teamName.find_last_not_of(". ");
-  return end == std::string::npos ? std::string() : teamName.substr(0, end + 1);
-}
-
 // A name in the DOS code page as names are compared: without padding, in
 // lower case, umlauts as their plain vowel and "ae", "oe", "ue" as well, so
 // that "Bayern München", "bayern munchen" and "Bayern Muenchen" are one name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kelvaro::tool {
@@ -78,6 +79,23 @@ const std::vector<Command>& Commands() {
        "Die Namen gelten ohne Rücksicht auf Groß- und Kleinschreibung, die\n"
        "auffüllenden Punkte und die Schreibweise der Umlaute (ü, u oder ue).\n",
        Balance},
+      {"form", "  kelvaro-tool form DATEI [--matchday N] [--span N] [--format text|tsv]\n",
+       "Aufruf: kelvaro-tool form DATEI [--matchday N] [--span N] [--format text|tsv]\n"
+       "\n"
+       "Berechnet die Formbilanz der Saisondatei DATEI wie das Programm, mit den\n"
+       "Standardwerten der Formparameter, und gibt sie mit den Tips der Spiele eines\n"
+       "Spieltags aus (UTF-8): die Tendenz und, für schon gespielte Spiele, die\n"
+       "Überraschungen.\n"
+       "  --matchday N   die Tips für den N. Spieltag (Vorgabe: der nächste, bei\n"
+       "                 abgeschlossener Saison der letzte)\n"
+       "  --span N       die Form aus den N Spieltagen davor, höchstens aus allen\n"
+       "                 davor; 0 nimmt alle (Vorgabe: wie im Programm)\n"
+       "  --format text  die Formbilanz, wie das Programm sie zeigt (Vorgabe)\n"
+       "  --format tsv   durch Tabulatoren getrennt: je Mannschaft in Formfolge F,\n"
+       "                 Formrang, Name und Formpunkte; dann je Spiel wie angezeigt\n"
+       "                 T, Heim, Gast, Formdifferenz, Tip, Tendenz und * bei einer\n"
+       "                 Überraschung\n",
+       Form},
   };
   return commands;
 }
@@ -134,6 +152,19 @@ int UsageError(const std::string& command, const std::string& message) {
   const Command* known = FindCommand(command);
   std::fputs(known ? known->Usage : ToolUsage().c_str(), stderr);
   return CalledWrongly;
+}
+
+bool ParseNumber(const std::string& text, int min, int max, int& value) {
+  if (text.empty() || text.size() > 4) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  value = std::atoi(text.c_str());
+  return value >= min && value <= max;
+}
+
+std::string WithoutPadding(const std::string& teamName) {
+  const size_t end = teamName.find_last_not_of(". ");
+  return end == std::string::npos ? std::string() : teamName.substr(0, end + 1);
 }
 
 std::string Arguments::value(const std::string& option, const std::string& otherwise) const {

@@ -54,6 +54,12 @@ struct Arguments {
 std::string ParseArguments(const std::vector<std::string>& args, std::initializer_list<const char*> optionNames,
                            Arguments& parsed);
 
+// A whole decimal number of at most four digits in min..max, nothing else.
+bool ParseNumber(const std::string& text, int min, int max, int& value);
+
+// A stored team name without the dots that pad it to 15 characters.
+std::string WithoutPadding(const std::string& teamName);
+
 // Loads a season file with the deductions beside it; false after telling
 // the user why it could not, with the exit status in `status`.
 bool LoadOrFail(const std::string& path, Season& season, int& status);
@@ -65,5 +71,6 @@ int Table(const std::vector<std::string>& args);
 int Positions(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Balance(const std::vector<std::string>& args);
+int Form(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

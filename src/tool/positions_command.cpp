@@ -7,15 +7,6 @@
 #include "tool/commands.h"
 
 namespace kelvaro::tool {
-namespace {
-
-// A stored team name without the dots that pad it to 15 characters.
-std::string WithoutPadding(const std::string& teamName) {
-  const size_t end = teamName.find_last_not_of('.');
-  return end == std::string::npos ? std::string() : teamName.substr(0, end + 1);
-}
-
-}  // namespace
 
 int Positions(const std::vector<std::string>& args) {
   Arguments line;

@@ -2,7 +2,6 @@
 // table command of the program computes them, written as one of the four
 // table files to a file or to standard output.
 #include <cstdio>
-#include <cstdlib>
 
 #include "league/codepage.h"
 #include "league/files.h"
@@ -13,15 +12,6 @@
 
 namespace kelvaro::tool {
 namespace {
-
-// A whole decimal number in min..max, nothing else.
-bool ParseNumber(const std::string& text, int min, int max, int& value) {
-  if (text.empty() || text.size() > 4) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  value = std::atoi(text.c_str());
-  return value >= min && value <= max;
-}
 
 bool ParseFormat(const std::string& text, TableExport& which) {
   if (text == "ascii")
