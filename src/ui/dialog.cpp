@@ -47,6 +47,18 @@ class DialogWindow : public QDialog {
         button->click();
       return;
     }
+    // The number pad's plus and minus step a dialog's value (the matchday
+    // picker); the dialog's loop gets them as key-down events.
+    if (e->modifiers() & Qt::KeypadModifier) {
+      if (e->key() == Qt::Key_Plus) {
+        m_ui.post(InputEvent::keyDown(Key::NumpadPlus));
+        return;
+      }
+      if (e->key() == Qt::Key_Minus) {
+        m_ui.post(InputEvent::keyDown(Key::NumpadMinus));
+        return;
+      }
+    }
     QDialog::keyPressEvent(e);
   }
 

@@ -21,6 +21,8 @@ constexpr int Right = 0x27;
 constexpr int Down = 0x28;
 constexpr int Numpad0 = 0x60;
 constexpr int Numpad9 = 0x69;
+constexpr int NumpadPlus = 0x6B;
+constexpr int NumpadMinus = 0x6D;
 constexpr int F1 = 0x70;
 }  // namespace Key
 

@@ -1,0 +1,149 @@
+#include "session/matchday_picker.h"
+
+#include <QFont>
+#include <algorithm>
+#include <string>
+
+#include "league/codepage.h"
+#include "league/text_format.h"
+#include "matchday/game_texts.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string Title = Utf8ToCp1252("Bitte Spieltag auswählen:");  // the dialog takes Windows-1252
+
+using namespace MatchdayPickerControl;
+
+constexpr int Width = 420;
+constexpr int GameTextX = 4;
+constexpr int GameTextWidth = 400;
+constexpr int GameTextHeight = 22;
+
+// The text of slot s sits 6 pixels per slot lower than the one before.
+int GameTextY(int slot) { return 12 * (slot - 1) + 46; }
+
+class MatchdayPicker {
+ public:
+  MatchdayPicker(AppState& state, Ui& ui, int matchday)
+      : m_state(state), m_ui(ui), m_season(state.season), m_matchday(matchday) {}
+
+  int run() {
+    const int teams = m_season.TeamCount;
+    m_matchday = std::clamp(m_matchday, 0, m_season.MatchdayCount - 1);
+    Dialog dialog(m_ui, MatchdayPickerDialogNo, Title, 155, 60, Width, 12 * (teams - 1) + 118);
+    QFont courier("Courier");
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPixelSize(16);
+    dialog.setFont(courier);
+    m_dialog = &dialog;
+    dialog.label(Header, 92, 10, 220, 24, "");
+    int lastY = GameTextY(0);
+    for (int slot = 0; slot < teams; slot += 2) {
+      lastY = GameTextY(slot);
+      dialog.label(Game + slot, GameTextX, lastY, GameTextWidth, GameTextHeight, "");
+    }
+    dialog.button(Minus, 72, 6, 20, 24, "-");
+    dialog.button(Plus, 318, 6, 20, 24, "+");
+    const int buttonsY = lastY + 30;
+    dialog.button(Ok, 88, buttonsY, 120, 26, "&OK");
+    dialog.button(Cancel, 209, buttonsY, 120, 26, "&Abbruch");
+    showMatchday();
+    dialog.show();
+    dialog.focus(Ok);
+
+    m_done = false;
+    while (!m_done) handle(m_ui.waitEvent());
+    m_dialog = nullptr;
+    Canvas& c = m_ui.canvas();
+    c.setTextColour(0);
+    c.setBackground(15);
+    return m_matchday;
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Close:
+        finish(true);
+        break;
+      case InputEvent::Kind::KeyDown:
+        if (e.code == Key::NumpadPlus) step(+1);
+        if (e.code == Key::NumpadMinus) step(-1);
+        break;
+      case InputEvent::Kind::DialogCommand:
+        if (e.dialog == MatchdayPickerDialogNo) command(e.code);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void command(int id) {
+    switch (id) {
+      case Minus:
+        step(-1);
+        break;
+      case Plus:
+        step(+1);
+        break;
+      case Ok:
+        finish(false);
+        break;
+      case Cancel:
+      case Dialog::CloseBox:
+        finish(true);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void step(int direction) {
+    m_matchday = std::clamp(m_matchday + direction, 0, m_season.MatchdayCount - 1);
+    showMatchday();
+  }
+
+  void finish(bool leave) {
+    m_state.LeaveView = leave;
+    m_done = true;
+  }
+
+  void showMatchday() {
+    const int md = m_matchday;
+    m_dialog->setText(Header, right(md + 1, 2) + ". Spieltag, " + DosToAnsi(m_season.MatchdayDate[md]));
+    for (int slot = 0; slot < m_season.TeamCount; slot += 2) m_dialog->setText(Game + slot, gameLine(md, slot));
+  }
+
+  // Empty unless both slots hold a team of the season: a slot the fixture
+  // builder left empty holds 255, and a stray byte from a file must not be
+  // read as a team.
+  std::string gameLine(int md, int slot) const {
+    if (slot + 1 >= m_season.TeamCount) return "";
+    const int home = m_season.Fixture[md][slot];
+    const int away = m_season.Fixture[md][slot + 1];
+    if (home >= m_season.TeamCount || away >= m_season.TeamCount) return "";
+    const GameText game = GameTexts(m_season, md, slot);
+    return DosToAnsi(game.homeName + " : " + game.awayName + " " + game.halfTime + game.fullTime);
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  const Season& m_season;
+  int m_matchday;
+  Dialog* m_dialog = nullptr;
+  bool m_done = false;
+};
+
+}  // namespace
+
+void PickMatchday(AppState& state, Ui& ui, int& matchday) {
+  if (state.season.MatchdayCount == 0) {
+    state.LeaveView = true;
+    return;
+  }
+  matchday = MatchdayPicker(state, ui, matchday).run();
+}
+
+}  // namespace kelvaro
