@@ -4,6 +4,7 @@
 
 #include "league/codepage.h"
 #include "league/text_format.h"
+#include "session/matchday_picker.h"
 #include "session/team_picker.h"
 #include "stats/chart_geometry.h"
 #include "stats/views/chart.h"
@@ -218,6 +219,9 @@ class PositionCurve {
       case 'M':
         showSingleTeam();
         break;
+      case 'T':
+        pickMatchday();
+        break;
       default:
         if (c >= '1' && c <= '9') m_state.SelectedGame = c - '1';
         break;
@@ -273,6 +277,17 @@ class PositionCurve {
       if (key.leaves() || m_state.DialogCancelled) break;
     }
     m_state.DialogCancelled = false;
+    ClearPlotArea(canvas(), s);
+  }
+
+  // "T": the games of another matchday. The picker leaves the matchday it
+  // showed last, whichever way it was closed; its LeaveView only closes it.
+  void pickMatchday() {
+    Season& s = m_state.season;
+    int matchday = s.NextMatchday;
+    PickMatchday(m_state, m_ui, matchday);
+    s.NextMatchday = static_cast<uint8_t>(std::clamp(matchday, 0, s.MatchdayCount - 1));
+    m_state.LeaveView = false;
     ClearPlotArea(canvas(), s);
   }
 

@@ -3,7 +3,8 @@
 // overall table after every computed matchday, as two curves on the rank
 // chart, with their average ranks and outcome letters. "+" and "-" (and the
 // cursor keys left and right), the digits and the number pad step through
-// the games; cursor up and down change the next matchday; "V" compares any
+// the games; cursor up and down and "T" (the matchday picker) change the
+// next matchday; "V" compares any
 // two teams, "M" shows one; "D" prints the screen, F1 lists the keys; a left
 // click opens the command menu; "X", ESC and the right mouse button leave.
 #pragma once

@@ -6,6 +6,7 @@
 
 #include "league/codepage.h"
 #include "league/text_format.h"
+#include "session/matchday_picker.h"
 #include "session/team_picker.h"
 #include "stats/chart_geometry.h"
 #include "stats/views/rank_chart.h"
@@ -171,6 +172,44 @@ TEST(PositionCurve, KeysStepThroughTheGamesAndTheMatchdays) {
     EXPECT_EQ(app.state.SelectedGame, c.game);
     EXPECT_EQ(app.season().NextMatchday, c.next);
     EXPECT_EQ(matchday, right(c.next + 1, 2));
+  }
+}
+
+// "T" shows the games of the matchday picked; the picker keeps the matchday
+// it showed last however it is closed, and its cancel does not end the view.
+TEST(PositionCurve, MatchdayPickerChangesTheNextMatchday) {
+  struct Case {
+    const char* name;
+    int presses;  // of "+" in the picker
+    int close;
+    int next;
+  };
+  const Case cases[] = {
+      {"OK", 2, MatchdayPickerControl::Ok, 6},
+      {"Abbruch", 1, MatchdayPickerControl::Cancel, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurveApp app;
+    int dialogNumber = 0;
+    std::string shown, home;
+    app.ui.scriptKeys("3t");
+    app.ui.script([&] {
+      dialogNumber = app.ui.dialog() ? app.ui.dialog()->number() : 0;
+      for (int i = 0; i < c.presses; ++i) app.ui.dialog()->click(MatchdayPickerControl::Plus);
+    });
+    app.ui.script([&] { app.ui.dialog()->click(c.close); });
+    app.ui.script([&] {
+      shown = app.canvas.textAt(300, 4);
+      home = app.canvas.textAt(144, 30);
+    });
+    app.ui.scriptKeys("x");
+    app.run();
+    EXPECT_FALSE(app.ui.scriptUsedUp());
+    EXPECT_EQ(dialogNumber, MatchdayPickerDialogNo);
+    EXPECT_EQ(app.season().NextMatchday, c.next);
+    EXPECT_EQ(shown, right(c.next + 1, 2));
+    EXPECT_EQ(home, app.season().TeamName[app.season().Fixture[c.next][4]]) << "game 3 of that matchday";
   }
 }
 
