@@ -393,10 +393,17 @@ void Canvas::pixel(int x, int y, int c) {
       return;
     }
   }
+  // A single pixel hides too little to be worth a pass over the whole
+  // record (a chart's grid sets hundreds of them): what lies under it stays
+  // recorded and is painted over in turn, and the next larger drawing over
+  // both drops them.
   Operation op;
   op.colour = c;
   op.bounds = dot;
-  record(std::move(op));
+  op.shown = dot;
+  ++m_revision;
+  m_record.push_back(std::move(op));
+  if (m_record.size() > MaxRecord) flatten();
 }
 
 void Canvas::picture(int x, int y, const QImage& image) {
