@@ -13,13 +13,12 @@
 #include "ui/printing.h"
 
 namespace kelvaro {
-
-const std::string PositionCurveMenu = Utf8ToCp850(
-    "-FIEBERKURVE| _+ = Spiel vor | _- = Spiel zurück| _M = Manschaft| _V = Vergleich| _T = Spieltag| _D = Drucken");
-
 namespace {
 
-// In the DOS code page the canvas draws.
+// In the DOS code page the canvas draws; the menu in pop-up markup.
+const std::string CommandMenu = Utf8ToCp850(
+    "-FIEBERKURVE| _+ = Spiel vor | _- = Spiel zurück| _M = Manschaft| _V = Vergleich| _T = Spieltag| _D = Drucken");
+const std::string HelpText = "Befehlstasten:|        +  -|D  V  M  T  X  ESC|Nummernblock";
 const std::string TitleStart = Utf8ToCp850("Fieberkurve für den ");
 const std::string AverageLabel = Utf8ToCp850("Ø:");
 const std::string SingleAverageLabel = Utf8ToCp850("    Ø = ");
@@ -166,7 +165,7 @@ class PositionCurve {
   std::string commandMenuKey(int x) {
     m_ui.waitMouseUp();
     const int left = std::clamp(x - 50, 0, MenuMaxLeft);
-    const int line = PopupMenu(m_ui, PositionCurveMenu, MenuTop, left, m_state.PopupKeys);
+    const int line = PopupMenu(m_ui, CommandMenu, MenuTop, left, m_state.PopupKeys);
     if (line < 0 || static_cast<size_t>(line) >= m_state.PopupKeys.size()) return "";
     const char hotKey = m_state.PopupKeys[static_cast<size_t>(line)];
     return hotKey == ' ' ? "" : std::string(1, hotKey);
@@ -192,7 +191,7 @@ class PositionCurve {
         s.NextMatchday = static_cast<uint8_t>(std::max(s.NextMatchday - 1, 0));
         break;
       case Key::F1:
-        AlertBox(m_ui, HelpButton, 2, PositionCurveHelp, 0, 0, true);
+        AlertBox(m_ui, HelpButton, 2, HelpText, 0, 0, true);
         break;
       default:
         if (virtualKey > Key::Numpad0 && virtualKey <= Key::Numpad9)

@@ -4,22 +4,15 @@
 // chart, with their average ranks and outcome letters. "+" and "-" (and the
 // cursor keys left and right), the digits and the number pad step through
 // the games; cursor up and down and "T" (the matchday picker) change the
-// next matchday; "V" compares any
-// two teams, "M" shows one; "D" prints the screen, F1 lists the keys; a left
-// click opens the command menu; "X", ESC and the right mouse button leave.
+// next matchday; "V" compares any two teams, "M" shows one; "D" prints the
+// screen, F1 lists the keys; a left click opens the command menu; "X", ESC
+// and the right mouse button leave.
 #pragma once
-
-#include <string>
 
 #include "session/app_state.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
-
-// The command menu of a left click (DOS code page, pop-up markup).
-extern const std::string PositionCurveMenu;
-// The F1 help's key list.
-inline const std::string PositionCurveHelp = "Befehlstasten:|        +  -|D  V  M  T  X  ESC|Nummernblock";
 
 // Runs the view until the user leaves it; on leaving, GameCursor points at
 // the game after the one shown last. A season without teams or matchdays
