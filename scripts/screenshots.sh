@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes screenshots of the start screen, the matchday view and the table view
+# Takes screenshots of the start screen, the matchday view, the table view
+# and the position curve
 # at the scale factors 1, 1.25 and 2 and in a maximised window, on a virtual
 # X server, to see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
@@ -58,6 +59,11 @@ for setting in 1 1.25 2 max; do
   # Tabelle > aktuelle > anzeigen (the menu opens on its first entry, "aktuelle")
   xdotool key --delay 300 alt+t Right a
   shoot "$setting-table"
+  xdotool key Escape
+  sleep 0.5
+  # Tabelle > Diagramm: the position curve of the first game of the next matchday
+  xdotool key --delay 300 alt+t d
+  shoot "$setting-curve"
   xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true

@@ -10,6 +10,7 @@
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
 #include "stats/views/balance_view.h"
+#include "stats/views/position_curve.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -210,7 +211,7 @@ std::vector<MenuRow> MakeMenuRows() {
       NotBuilt(36, "a&nzeigen"),
       End(),
       Separator(),
-      NotBuilt(38, "&Diagramm"),
+      Command(38, "&Diagramm", [](const CommandContext& context) { ShowPositionCurve(context.state, context.ui); }),
       End(),
 
       Popup("T&ore"),

@@ -57,7 +57,7 @@ std::string ParseArguments(const std::vector<std::string>& args, std::initialize
 // A whole decimal number of at most four digits in min..max, nothing else.
 bool ParseNumber(const std::string& text, int min, int max, int& value);
 
-// A stored team name without the dots that pad it to 15 characters.
+// A stored team name without the dots (and blanks) that pad it to 15 characters.
 std::string WithoutPadding(const std::string& teamName);
 
 // Loads a season file with the deductions beside it; false after telling

@@ -163,6 +163,14 @@ QRect Remainder(QRect shown, const QRect& covered) {
   return shown;
 }
 
+// Whether `covered` reaches across `shown` from edge to edge in one
+// direction: only then can Remainder take anything from it. Checked before
+// the intersection, since most drawings pass most of the record untouched.
+inline bool ReachesAcross(const QRect& covered, const QRect& shown) {
+  return (covered.top() <= shown.top() && covered.bottom() >= shown.bottom()) ||
+         (covered.left() <= shown.left() && covered.right() >= shown.right());
+}
+
 }  // namespace
 
 Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32), m_identity(++CanvasesMade) {
@@ -393,10 +401,17 @@ void Canvas::pixel(int x, int y, int c) {
       return;
     }
   }
+  // A single pixel hides too little to be worth a pass over the whole
+  // record (a chart's grid sets hundreds of them): what lies under it stays
+  // recorded and is painted over in turn, and the next larger drawing over
+  // both drops them.
   Operation op;
   op.colour = c;
   op.bounds = dot;
-  record(std::move(op));
+  op.shown = dot;
+  ++m_revision;
+  m_record.push_back(std::move(op));
+  if (m_record.size() > MaxRecord) flatten();
 }
 
 void Canvas::picture(int x, int y, const QImage& image) {
@@ -486,7 +501,7 @@ void Canvas::cover(const QRect& area, size_t from, size_t before) {
   }
   size_t kept = from;
   for (size_t i = from; i < m_record.size(); ++i) {
-    if (i < before && m_record[i].shown.intersects(area)) {
+    if (i < before && ReachesAcross(area, m_record[i].shown) && m_record[i].shown.intersects(area)) {
       m_record[i].shown = Remainder(m_record[i].shown, area);
       if (m_record[i].shown.isEmpty()) continue;
     }
