@@ -65,5 +65,6 @@ int Table(const std::vector<std::string>& args);
 int Positions(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Balance(const std::vector<std::string>& args);
+int ScorerListCommand(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool
