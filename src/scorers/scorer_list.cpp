@@ -31,8 +31,6 @@ bool IsEntry(const Season& s, ScorerSection section, int entry) {
 
 }  // namespace
 
-const std::string ScorerHeader = Utf8ToCp850(" Nr. Name des Torschützen           Verein          Tore");
-
 int SectionBase(ScorerSection section) { return section == ScorerSection::Scorers ? 0 : OwnGoalBase; }
 
 int SectionCapacity(ScorerSection section) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "league/codepage.h"
 #include "league/season.h"
 
 namespace kelvaro {
@@ -100,7 +101,7 @@ int TotalGoals(const Season& s);
 // LeagueTitle + CurrentMatchdayNo right-aligned in 25 − (length of
 // LeagueTitle) + ".Spieltag", and the column header.
 std::string ScorerTitle(const Season& s);
-extern const std::string ScorerHeader;
+inline const std::string ScorerHeader = Utf8ToCp850(" Nr. Name des Torschützen           Verein          Tore");
 
 // One line of the printout and of both exports (Windows-1252): place, ". ",
 // the name cut or filled to 30, " ", the club, "  ", the goals in 2, and
