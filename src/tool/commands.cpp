@@ -96,6 +96,15 @@ const std::vector<Command>& Commands() {
        "                 T, Heim, Gast, Formdifferenz, Tip, Tendenz und * bei einer\n"
        "                 Überraschung\n",
        Form},
+      {"scorers", "  kelvaro-tool scorers DATEI [--format text|html]\n",
+       "Aufruf: kelvaro-tool scorers DATEI [--format text|html]\n"
+       "\n"
+       "Gibt die Torschützenliste der Saisondatei DATEI so aus, wie das Programm\n"
+       "sie als Datei speichert (UTF-8): die Torschützen nach ihrer Reihenfolge in\n"
+       "der Liste mit ihren Plätzen, danach die Eigentorschützen.\n"
+       "  --format text   als ASCII-Liste (Vorgabe)\n"
+       "  --format html   als HTML-Datei\n",
+       ScorerListCommand},
   };
   return commands;
 }

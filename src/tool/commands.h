@@ -72,5 +72,6 @@ int Positions(const std::vector<std::string>& args);
 int Stats(const std::vector<std::string>& args);
 int Balance(const std::vector<std::string>& args);
 int Form(const std::vector<std::string>& args);
+int ScorerListCommand(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool
