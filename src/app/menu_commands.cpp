@@ -9,6 +9,7 @@
 #include "league/leagues.h"
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
+#include "stats/views/statistics_charts.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -196,7 +197,8 @@ std::vector<MenuRow> MakeMenuRows() {
       NotBuilt(25, "&Paarbilanz"),
       NotBuilt(26, "&Formbilanz"),
       Separator(),
-      NotBuilt(28, "&Diagramm"),
+      Command(28, "&Diagramm",
+              [](const CommandContext& context) { ShowMatchdayStatistics(context.state, context.ui); }),
       End(),
 
       Popup("&Tabelle"),
@@ -215,7 +217,7 @@ std::vector<MenuRow> MakeMenuRows() {
       Popup("T&ore"),
       NotBuilt(41, "&Torschützen"),
       Separator(),
-      NotBuilt(43, "&Diagramm"),
+      Command(43, "&Diagramm", [](const CommandContext& context) { ShowGoalStatistics(context.state, context.ui); }),
       End(),
 
       Popup("&Hilfe"),

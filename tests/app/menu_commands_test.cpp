@@ -62,7 +62,7 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
 // the desktop, or else the league loaded.
 std::string Opened(League& app) {
   if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
-  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6)})
+  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8)})
     if (!heading.empty()) return heading;
   if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
   return "league " + app.state.season.LeagueCode;
@@ -81,8 +81,10 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {12, "open Liga laden", true},
       {13, "save Liga sichern", true},
       {22, "Spielplan der 1. Bundesliga 19/20", true},
+      {28, "Spieltag-Bilanz der 1. Bundesliga 19/20", true},
       {32, "dialog " + std::to_string(TableRangeDialogNo), true},
       {33, "Tabellen der 1. Bundesliga 19/20", true},
+      {43, "Tor-Statistik der 1. Bundesliga 19/20", true},
       {60, "start pellow", false},
       {99, "message Das Programm beenden?", true},
       {106, "league RN", false},
