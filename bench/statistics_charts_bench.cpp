@@ -27,6 +27,8 @@ void BM_DrawMatchdayStatistics(benchmark::State& state) {
     DrawMatchdayStatistics(canvas, s);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
+  // What the canvas keeps of the drawing, to render it sharp at any scale.
+  state.counters["operations"] = static_cast<double>(canvas.recordSize());
 }
 BENCHMARK(BM_DrawMatchdayStatistics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -37,6 +39,7 @@ void BM_DrawGoalStatistics(benchmark::State& state) {
     DrawGoalStatistics(canvas, s);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
+  state.counters["operations"] = static_cast<double>(canvas.recordSize());
 }
 BENCHMARK(BM_DrawGoalStatistics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
