@@ -31,6 +31,9 @@ constexpr int PixelsPerGame = 7;
 constexpr int GridLines = 10;
 constexpr int DashDotGames = 5;
 
+constexpr int AverageColour = 9;   // red, the dotted lines of the averages
+constexpr int OddFivesColour = 4;  // dark blue, the dotted lines at 5, 15 … goals
+
 constexpr int GoalBaseline = 391;
 constexpr int PixelsPerGoal = 6;
 
@@ -81,7 +84,7 @@ void DrawBandFrame(Canvas& c, const ChartGeometry& g, const Band& band) {
 // The dotted line of a band's average games per matchday.
 void DrawAverageLine(Canvas& c, const ChartGeometry& g, const Band& band, double average) {
   const int height = static_cast<int>(std::nearbyint(PixelsPerGame * average));
-  Line(c, g, band.Baseline - height, 9, LineStyle::Dotted);
+  Line(c, g, band.Baseline - height, AverageColour, LineStyle::Dotted);
 }
 
 }  // namespace
@@ -146,10 +149,11 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
   const int base = GoalBaseline;
   for (int y = base; y >= 65; y -= PixelsPerGoal) Line(c, g, y, DarkGrey, LineStyle::Solid);
   // The odd multiples of 5 goals.
-  for (int y = base - 5 * PixelsPerGoal; y >= 60; y -= 10 * PixelsPerGoal) Line(c, g, y, 4, LineStyle::Dotted);
+  for (int y = base - 5 * PixelsPerGoal; y >= 60; y -= 10 * PixelsPerGoal)
+    Line(c, g, y, OddFivesColour, LineStyle::Dotted);
   // The average goals per matchday, as high as the text above says.
   const int averageHeight = static_cast<int>(std::lround(ValueOf(perDay) * PixelsPerGoal));
-  Line(c, g, base - averageHeight, 9, LineStyle::Dotted);
+  Line(c, g, base - averageHeight, AverageColour, LineStyle::Dotted);
   for (int tens = 1; tens <= 5; ++tens) {
     const int y = base - 10 * PixelsPerGoal * tens;
     Line(c, g, y, Black, LineStyle::Solid);
