@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Takes screenshots of the start screen, the matchday view, the table view
-# and the position curve
-# at the scale factors 1, 1.25 and 2 and in a maximised window, on a virtual
-# X server, to see that text and lines are drawn sharp at every size.
+# Takes screenshots of the start screen, the matchday view, the table view,
+# and the position curve and the matchday and goal statistics at the scale
+# factors 1, 1.25 and 2 and in a maximised window, on a virtual X server, to
+# see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
 # Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
 set -euo pipefail
@@ -65,6 +65,16 @@ for setting in 1 1.25 2 max; do
   xdotool key --delay 300 alt+t d
   shoot "$setting-curve"
   xdotool key Escape
+  sleep 0.5
+  # Spiele > Diagramm: the matchday statistics, left with X
+  xdotool key --delay 300 alt+s d
+  shoot "$setting-matchday-stats"
+  xdotool key x
+  sleep 0.5
+  # Tore > Diagramm: the goal statistics, left with any key
+  xdotool key --delay 300 alt+o d
+  shoot "$setting-goal-stats"
+  xdotool key x
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
   program=""

@@ -11,6 +11,7 @@
 #include "matchday/views/matchday_view.h"
 #include "stats/views/balance_view.h"
 #include "stats/views/position_curve.h"
+#include "stats/views/statistics_charts.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -198,7 +199,8 @@ std::vector<MenuRow> MakeMenuRows() {
       Command(25, "&Paarbilanz", [](const CommandContext& context) { ShowPairBalance(context.state, context.ui); }),
       NotBuilt(26, "&Formbilanz"),
       Separator(),
-      NotBuilt(28, "&Diagramm"),
+      Command(28, "&Diagramm",
+              [](const CommandContext& context) { ShowMatchdayStatistics(context.state, context.ui); }),
       End(),
 
       Popup("&Tabelle"),
@@ -217,7 +219,7 @@ std::vector<MenuRow> MakeMenuRows() {
       Popup("T&ore"),
       NotBuilt(41, "&Torschützen"),
       Separator(),
-      NotBuilt(43, "&Diagramm"),
+      Command(43, "&Diagramm", [](const CommandContext& context) { ShowGoalStatistics(context.state, context.ui); }),
       End(),
 
       Popup("&Hilfe"),

@@ -163,12 +163,30 @@ QRect Remainder(QRect shown, const QRect& covered) {
   return shown;
 }
 
-// Whether `covered` reaches across `shown` from edge to edge in one
-// direction: only then can Remainder take anything from it. Checked before
-// the intersection, since most drawings pass most of the record untouched.
-inline bool ReachesAcross(const QRect& covered, const QRect& shown) {
-  return (covered.top() <= shown.top() && covered.bottom() >= shown.bottom()) ||
-         (covered.left() <= shown.left() && covered.right() >= shown.right());
+// The canvas in 32 bands of rows and 32 bands of columns: which of them a
+// rectangle touches, one bit each (rows in the low half, columns in the
+// high half), so that covering looks closely only at operations near the area.
+constexpr int BandRows = 14;
+constexpr int BandColumns = 25;
+static_assert((Canvas::Height + BandRows - 1) / BandRows <= 32, "one bit per row band");
+static_assert((Canvas::Width + BandColumns - 1) / BandColumns <= 32, "one bit per column band");
+
+uint64_t BandRange(int from, int to, int size, int band) {
+  const int first = std::clamp(from, 0, size - 1) / band;
+  const int last = std::clamp(to, 0, size - 1) / band;
+  return ((uint64_t(1) << (last + 1)) - 1) & ~((uint64_t(1) << first) - 1);
+}
+
+uint64_t BandsOf(const QRect& r) {
+  if (r.isEmpty()) return 0;
+  return BandRange(r.top(), r.bottom(), Canvas::Height, BandRows) |
+         BandRange(r.left(), r.right(), Canvas::Width, BandColumns) << 32;
+}
+
+// Whether two band sets share a row band and a column band.
+bool BandsMeet(uint64_t a, uint64_t b) {
+  const uint64_t both = a & b;
+  return (both & 0xFFFFFFFFu) != 0 && (both >> 32) != 0;
 }
 
 }  // namespace
@@ -339,10 +357,16 @@ void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
   const bool level = y1 == y2;
   const int along = level ? scratch.width() : scratch.height();
   const int across = level ? scratch.height() : scratch.width();
+  // Read straight from the picture's rows: a line across the chart has a few thousand pixels to look at.
+  const uchar* const bits = scratch.constBits();
+  const qsizetype rowBytes = scratch.bytesPerLine();
+  const auto inkAt = [bits, rowBytes](int x, int y) {
+    return reinterpret_cast<const QRgb*>(bits + y * rowBytes)[x] != qRgb(255, 255, 255);
+  };
   for (int a = 0; a < across; ++a) {
     int start = -1;
     for (int b = 0; b <= along; ++b) {
-      const bool ink = b < along && (level ? scratch.pixel(b, a) : scratch.pixel(a, b)) != qRgb(255, 255, 255);
+      const bool ink = b < along && (level ? inkAt(b, a) : inkAt(a, b));
       if (ink && start < 0) start = b;
       if (ink || start < 0) continue;
       Operation run;
@@ -396,22 +420,16 @@ void Canvas::pixel(int x, int y, int c) {
         last.bounds.height() == 1 && last.bounds.top() == y && last.bounds.right() == x - 1) {
       last.bounds.setRight(x);
       last.shown = last.bounds;
+      m_bands.back() = BandsOf(last.shown);
       cover(dot, 0, m_record.size() - 1);
       ++m_revision;
       return;
     }
   }
-  // A single pixel hides too little to be worth a pass over the whole
-  // record (a chart's grid sets hundreds of them): what lies under it stays
-  // recorded and is painted over in turn, and the next larger drawing over
-  // both drops them.
   Operation op;
   op.colour = c;
   op.bounds = dot;
-  op.shown = dot;
-  ++m_revision;
-  m_record.push_back(std::move(op));
-  if (m_record.size() > MaxRecord) flatten();
+  record(std::move(op));
 }
 
 void Canvas::picture(int x, int y, const QImage& image) {
@@ -480,6 +498,7 @@ void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
       moved.segment.translate(shift);
     }
     const QRect hides = covered(moved);
+    m_bands.push_back(BandsOf(moved.shown));
     m_record.push_back(std::move(moved));
     // Among the moved operations too: an area put back again and again
     // (the same alert over a view) holds each of them once.
@@ -487,28 +506,52 @@ void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
   }
   cover(area, 0, first);
   ++m_revision;
-  if (m_record.size() > MaxRecord) flatten();
+  dropHidden();
+  if (recordSize() > MaxRecord) flatten();
 }
 
-// Marks what `area` hides of the operations from `from` up to `before`;
-// those it hides entirely leave the record.
+// Marks what `area` hides of the operations from `from` up to `before`.
+// Those it hides entirely stay in place, with nothing shown, until
+// dropHidden() takes them out: a bar drawn over the dots of a chart's line
+// would otherwise move every later operation of the record, bar after bar.
 void Canvas::cover(const QRect& area, size_t from, size_t before) {
   if (area.isEmpty() || before <= from) return;
   if (area.contains(Surface)) {
+    for (size_t i = from; i < before; ++i)
+      if (m_record[i].shown.isEmpty()) --m_hidden;
     m_record.erase(m_record.begin() + static_cast<std::ptrdiff_t>(from),
                    m_record.begin() + static_cast<std::ptrdiff_t>(before));
+    m_bands.erase(m_bands.begin() + static_cast<std::ptrdiff_t>(from),
+                  m_bands.begin() + static_cast<std::ptrdiff_t>(before));
     return;
   }
-  size_t kept = from;
-  for (size_t i = from; i < m_record.size(); ++i) {
-    if (i < before && ReachesAcross(area, m_record[i].shown) && m_record[i].shown.intersects(area)) {
-      m_record[i].shown = Remainder(m_record[i].shown, area);
-      if (m_record[i].shown.isEmpty()) continue;
+  const uint64_t areaBands = BandsOf(area);
+  for (size_t i = from; i < before; ++i) {
+    // The bands first: a chart's record holds thousands of dots and bars,
+    // and most of them lie far from the area.
+    if (!BandsMeet(m_bands[i], areaBands) || !m_record[i].shown.intersects(area)) continue;
+    m_record[i].shown = Remainder(m_record[i].shown, area);
+    m_bands[i] = BandsOf(m_record[i].shown);
+    if (m_record[i].shown.isEmpty()) ++m_hidden;
+  }
+}
+
+// Takes the operations nothing is left of out of the record, once they are
+// at least half of it.
+void Canvas::dropHidden() {
+  if (m_hidden < 64 || 2 * m_hidden < m_record.size()) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < m_record.size(); ++i) {
+    if (m_record[i].shown.isEmpty()) continue;
+    if (kept != i) {
+      m_record[kept] = std::move(m_record[i]);
+      m_bands[kept] = m_bands[i];
     }
-    if (kept != i) m_record[kept] = std::move(m_record[i]);
     ++kept;
   }
   m_record.resize(kept);
+  m_bands.resize(kept);
+  m_hidden = 0;
 }
 
 void Canvas::record(Operation op) {
@@ -516,9 +559,11 @@ void Canvas::record(Operation op) {
   op.shown = op.bounds & Surface;
   if (op.shown.isEmpty()) return;
   const QRect hides = covered(op) & Surface;
+  m_bands.push_back(BandsOf(op.shown));
   m_record.push_back(std::move(op));
   cover(hides, 0, m_record.size() - 1);
-  if (m_record.size() > MaxRecord) flatten();
+  dropHidden();
+  if (recordSize() > MaxRecord) flatten();
 }
 
 void Canvas::flatten() {
@@ -529,6 +574,8 @@ void Canvas::flatten() {
   whole.image = m_image.copy();
   whole.replace = true;
   m_record.clear();
+  m_hidden = 0;
+  m_bands.assign(1, BandsOf(whole.shown));
   m_record.push_back(std::move(whole));
 }
 
@@ -574,7 +621,8 @@ QImage Canvas::rendered(double scale) const {
   QImage out(DeviceEdge(Width, scale), DeviceEdge(Height, scale), QImage::Format_RGB32);
   out.fill(ColourTable[15]);
   QPainter p(&out);
-  for (const Operation& op : m_record) paint(p, op, scale);
+  for (const Operation& op : m_record)
+    if (!op.shown.isEmpty()) paint(p, op, scale);
   return out;
 }
 

@@ -15,6 +15,7 @@
 #include <QLine>
 #include <QRect>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ class Canvas {
   unsigned long long revision() const { return m_revision; }
   // The operations the record holds: what is still to be seen since the last
   // clear (drawing covered by later opaque drawing is dropped).
-  size_t recordSize() const { return m_record.size(); }
+  size_t recordSize() const { return m_record.size() - m_hidden; }
 
   // The text log since the last clear.
   const std::vector<DrawnText>& texts() const { return m_texts; }
@@ -135,6 +136,7 @@ class Canvas {
   void cover(const QRect& area, size_t from, size_t before);
   void placeSaved(const QRect& area, const QImage& image, bool replace);
   const SavedRecord* findSaved(const QImage& image);
+  void dropHidden();
   void flatten();
 
   QImage m_image;
@@ -146,6 +148,9 @@ class Canvas {
   std::vector<unsigned long long> m_textNumbers;  // running number of each logged text
   unsigned long long m_drawnTexts = 0;            // texts drawn since the canvas was made
   std::vector<Operation> m_record;
+  // For each operation of the record, the row and column bands its shown part touches.
+  std::vector<uint64_t> m_bands;
+  size_t m_hidden = 0;                                // operations of the record with nothing left to show
   std::map<unsigned long long, SavedRecord> m_saved;  // by number; the most recently used are kept
   unsigned long long m_savedAreas = 0;
   unsigned long long m_revision = 0;

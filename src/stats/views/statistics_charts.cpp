@@ -1,0 +1,195 @@
+#include "stats/views/statistics_charts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "league/codepage.h"
+#include "league/text_format.h"
+#include "stats/matchday_stats.h"
+#include "stats/views/chart.h"
+#include "ui/bevel.h"
+
+namespace kelvaro {
+namespace {
+
+// The band of one outcome in the matchday statistics.
+struct Band {
+  const char* Title;
+  int TitleX;
+  int TitleY;
+  int FrameTop;
+  int FrameBottom;
+  int Baseline;
+};
+
+constexpr Band HomeWinBand = {"HEIM-SIEGE", 356, 40, 68, 140, 138};
+constexpr Band DrawBand = {"UNENTSCHIEDEN", 344, 165, 194, 266, 264};
+constexpr Band AwayWinBand = {"NIEDERLAGEN", 352, 289, 320, 392, 390};
+constexpr Band Bands[] = {HomeWinBand, DrawBand, AwayWinBand};
+
+constexpr int PixelsPerGame = 7;
+constexpr int GridLines = 10;
+constexpr int DashDotGames = 5;
+
+constexpr int AverageColour = 9;   // red, the dotted lines of the averages
+constexpr int OddFivesColour = 4;  // dark blue, the dotted lines at 5, 15 … goals
+
+constexpr int GoalBaseline = 391;
+constexpr int PixelsPerGoal = 6;
+
+// The DOS code page the canvas draws.
+const std::string PerHundred = Utf8ToCp850("Ø pro Hundert: ");
+const std::string PerMatchday = Utf8ToCp850("Ø pro Tag:");
+
+// The top-left pixel of a text cell of font code 8, counted from 1 as the
+// chart texts are placed: column 1, row 1 is the window's corner.
+int CellX(int column) { return (column - 1) * 8; }
+int CellY(int row) { return (row - 1) * 12; }
+
+// A number with a fixed count of decimals, right-aligned in `width`
+// characters; always with a decimal point, whatever the desktop's locale.
+std::string Decimal(double value, int width, int decimals) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+  std::string text(digits, end);
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width - text.size()), ' ');
+  return text;
+}
+
+// The value a Decimal text shows.
+double ValueOf(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  double value = 0;
+  if (first != std::string::npos) std::from_chars(text.data() + first, text.data() + text.size(), value);
+  return value;
+}
+
+void Line(Canvas& c, const ChartGeometry& g, int y, int colour, LineStyle style) {
+  c.line(g.Left, y, 799 - g.Left, y, colour, style);
+}
+
+void DrawBandFrame(Canvas& c, const ChartGeometry& g, const Band& band) {
+  Bevel(c, true, 2, g.Left - 2, band.FrameTop, 799 - g.Left + 2, band.FrameBottom);
+  // The grid of every band starts at its baseline, one line per game, so the
+  // same count reaches the same line in all three bands.
+  for (int k = 0; k < GridLines; ++k) Line(c, g, band.Baseline - k * PixelsPerGame, DarkGrey, LineStyle::Solid);
+  const int fiveGames = band.Baseline - DashDotGames * PixelsPerGame;
+  Line(c, g, fiveGames, Black, LineStyle::DashDot);
+  c.text(10, fiveGames - 5, "5");
+  c.text(782, fiveGames - 5, "5");
+  c.text(10, band.Baseline - 5, "0");
+  c.text(782, band.Baseline - 5, "0");
+}
+
+// The dotted line of a band's average games per matchday.
+void DrawAverageLine(Canvas& c, const ChartGeometry& g, const Band& band, double average) {
+  const int height = static_cast<int>(std::nearbyint(PixelsPerGame * average));
+  Line(c, g, band.Baseline - height, AverageColour, LineStyle::Dotted);
+}
+
+}  // namespace
+
+void DrawCountBar(Canvas& canvas, const ChartGeometry& g, int md, int count, int baseline, int unit, bool label) {
+  const int x = g.Left + 3 + md * g.Step;
+  if (count > 0) Bevel(canvas, false, 2, x, baseline - count * unit, x + g.Step - 5, baseline);
+  if (label) canvas.text(x + 5, baseline - 82, str(count));
+}
+
+void DrawMatchdayStatistics(Canvas& c, const Season& s) {
+  const ChartGeometry g = ChartGeometryOf(s);
+  const SeasonStatistics stats = ComputeSeasonStatistics(s);
+  c.clearToSilver();
+  c.selectFont(8);
+  c.text(240, 4, "Spieltag-Bilanz der " + s.LeagueTitle);
+  DrawMatchdayAxis(c, s);
+
+  for (const Band& band : Bands) DrawBandFrame(c, g, band);
+  for (const Band& band : Bands) c.text(band.TitleX, band.TitleY, band.Title);
+
+  DrawAverageLine(c, g, HomeWinBand, stats.HomeWinsPerMatchday);
+  DrawAverageLine(c, g, DrawBand, stats.DrawsPerMatchday);
+  DrawAverageLine(c, g, AwayWinBand, stats.AwayWinsPerMatchday);
+
+  const MatchdayFigures& total = stats.Total;
+  c.setTextColour(Black);
+  c.text(CellX(3), CellY(3),
+         " ges.: " + str(total.HomeWins) + "s " + str(total.Draws) + "u " + str(total.AwayWins) + "n");
+  c.text(CellX(38), CellY(3),
+         PerHundred + str(stats.HomeWinPercent) + " " + str(stats.DrawPercent) + " " + str(stats.AwayWinPercent));
+  c.text(CellX(76), CellY(3),
+         PerMatchday + Decimal(stats.HomeWinsPerMatchday, 4, 1) + Decimal(stats.DrawsPerMatchday, 4, 1) +
+             Decimal(stats.AwayWinsPerMatchday, 4, 1));
+
+  for (size_t md = 0; md < stats.Matchdays.size(); ++md) {
+    const MatchdayFigures& day = stats.Matchdays[md];
+    const int column = static_cast<int>(md);
+    DrawCountBar(c, g, column, day.HomeWins, HomeWinBand.Baseline, PixelsPerGame, true);
+    DrawCountBar(c, g, column, day.Draws, DrawBand.Baseline, PixelsPerGame, true);
+    DrawCountBar(c, g, column, day.AwayWins, AwayWinBand.Baseline, PixelsPerGame, true);
+  }
+}
+
+void DrawGoalStatistics(Canvas& c, const Season& s) {
+  const ChartGeometry g = ChartGeometryOf(s);
+  const SeasonStatistics stats = ComputeSeasonStatistics(s);
+  const MatchdayFigures& total = stats.Total;
+  c.clearToSilver();
+  c.selectFont(8);
+  c.text(230, 8, "Tor-Statistik der " + s.LeagueTitle);
+
+  const std::string perDay = Decimal(stats.GoalsPerMatchday, 4, 1);
+  const std::string firstHalfPerDay = Decimal(stats.FirstHalfGoalsPerMatchday, 4, 1);
+  c.text(CellX(5), CellY(4),
+         "Tore gesamt: " + str(total.Goals) + " (" + str(total.FirstHalfGoals) + ")" + std::string(15, ' ') +
+             "pro Tag: " + perDay + " (" + firstHalfPerDay + ")" + std::string(14, ' ') + "pro Spiel: " +
+             Decimal(stats.GoalsPerGame, 0, 2) + " (" + Decimal(stats.FirstHalfGoalsPerGame, 0, 2) + ")");
+
+  DrawMatchdayAxis(c, s);
+  c.selectFont(8);
+  const int base = GoalBaseline;
+  for (int y = base; y >= 65; y -= PixelsPerGoal) Line(c, g, y, DarkGrey, LineStyle::Solid);
+  // The odd multiples of 5 goals.
+  for (int y = base - 5 * PixelsPerGoal; y >= 60; y -= 10 * PixelsPerGoal)
+    Line(c, g, y, OddFivesColour, LineStyle::Dotted);
+  // The average goals per matchday, as high as the text above says.
+  const int averageHeight = static_cast<int>(std::lround(ValueOf(perDay) * PixelsPerGoal));
+  Line(c, g, base - averageHeight, AverageColour, LineStyle::Dotted);
+  for (int tens = 1; tens <= 5; ++tens) {
+    const int y = base - 10 * PixelsPerGoal * tens;
+    Line(c, g, y, Black, LineStyle::Solid);
+    c.text(8, y - 5, right(10 * tens, 2));
+    c.text(776, y - 5, str(10 * tens));
+  }
+  c.text(16, base - 5, "0");
+  c.text(776, base - 5, "0");
+
+  for (size_t md = 0; md < stats.Matchdays.size(); ++md) {
+    const MatchdayFigures& day = stats.Matchdays[md];
+    const int column = static_cast<int>(md);
+    const int x = g.Left + 3 + column * g.Step;
+    DrawCountBar(c, g, column, day.Goals, base, PixelsPerGoal, false);
+    if (day.Goals > 0) c.text(x + 2, base - PixelsPerGoal * day.Goals - 12, str(day.Goals));
+    const int firstHalf = base - PixelsPerGoal * day.FirstHalfGoals;
+    c.line(x + 2, firstHalf, x + g.Step - 2, firstHalf, Black);
+  }
+}
+
+void ShowMatchdayStatistics(AppState& state, Ui& ui) {
+  // Left set by an earlier view or a cancelled dialog, they would end the chart before it shows.
+  state.LeaveView = false;
+  state.DialogCancelled = false;
+  DrawMatchdayStatistics(ui.canvas(), state.season);
+  for (;;) {
+    const ChartKey key = WaitChartKey(state, ui);
+    if (key.leaves() || key.click()) break;
+  }
+}
+
+void ShowGoalStatistics(AppState& state, Ui& ui) {
+  state.LeaveView = false;
+  state.DialogCancelled = false;
+  DrawGoalStatistics(ui.canvas(), state.season);
+  WaitChartKey(state, ui);
+}
+
+}  // namespace kelvaro

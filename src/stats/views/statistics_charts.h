@@ -1,0 +1,33 @@
+// The two bar charts over the matchdays of the loaded season. The matchday
+// statistics ("Spieltag-Bilanz") show per matchday the home wins, draws and
+// away wins as three bands of bars, with the season's totals, shares and
+// averages per matchday. The goal statistics ("Tor-Statistik") show per
+// matchday the goals of all games with the first-half goals marked in each
+// bar, and the season's goal totals and averages. Both draw the figures of
+// ComputeSeasonStatistics, the same that `kelvaro-tool stats` prints.
+#pragma once
+
+#include "league/season.h"
+#include "session/app_state.h"
+#include "stats/chart_geometry.h"
+#include "ui/canvas.h"
+#include "ui/ui.h"
+
+namespace kelvaro {
+
+// Menu item 28: the chart stays until "X", ESC, a click or a right or
+// middle button; other keys keep it. Closing the window ends it too.
+void ShowMatchdayStatistics(AppState& state, Ui& ui);
+// Menu item 43: the chart stays until any key or click.
+void ShowGoalStatistics(AppState& state, Ui& ui);
+
+// What the two charts draw before they wait.
+void DrawMatchdayStatistics(Canvas& canvas, const Season& s);
+void DrawGoalStatistics(Canvas& canvas, const Season& s);
+
+// One bar in the column of matchday md (0-based): for a count above 0 a
+// raised bevel count × unit pixels high standing on the baseline; with
+// `label` the count above the band, also when it is 0.
+void DrawCountBar(Canvas& canvas, const ChartGeometry& g, int md, int count, int baseline, int unit, bool label);
+
+}  // namespace kelvaro

@@ -1,0 +1,283 @@
+#include "stats/views/statistics_charts.h"
+
+#include <gtest/gtest.h>
+
+#include "league/codepage.h"
+#include "support/test_app.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::SetResult;
+using testing::TestApp;
+
+// An 18-team season: 34 columns of 22 pixels from x0 = 25, 9 games a
+// matchday. A line from x0 to 799 - x0 ends before its last point, as every
+// line of the canvas does.
+constexpr int Left = 25;
+constexpr int Step = 22;
+constexpr int Right = 799 - Left - 1;
+constexpr int GoalBase = 391;
+
+// The left edge of matchday md's bar.
+int BarX(int md) { return Left + 3 + md * Step; }
+
+QRgb Colour(int index) { return Canvas::colour(index).rgb(); }
+
+Season Fixture18() {
+  Season s = MakeSeason(18);
+  s.LeagueTitle = "1. Bundesliga 19/20";
+  return s;
+}
+
+// How many pixels of row y between x1 and x2 have the colour.
+int CountInRow(const TestApp& app, int y, int x1, int x2, int colour) {
+  int count = 0;
+  for (int x = x1; x <= x2; ++x) count += app.canvas.image().pixel(x, y) == Colour(colour);
+  return count;
+}
+
+// The whole season of the Part's example: 150 home wins, 80 draws, 76 away wins.
+Season Season150_80_76() {
+  Season s = Fixture18();
+  int game = 0;
+  for (int md = 0; md < s.MatchdayCount; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g, ++game) {
+      if (game < 150)
+        SetResult(s, md, g, 2, 1, 1, 0);
+      else if (game < 230)
+        SetResult(s, md, g, 1, 1, 0, 1);
+      else
+        SetResult(s, md, g, 0, 3, 0, 0);
+    }
+  s.CurrentMatchday = s.LastMatchday;
+  return s;
+}
+
+struct BandCase {
+  int frameTop;
+  int frameBottom;
+  int baseline;
+};
+const BandCase Bands[] = {{68, 140, 138}, {194, 266, 264}, {320, 392, 390}};
+
+TEST(MatchdayStatistics, BandsHaveSunkenFramesAlignedGridsAndTheFiveGameLine) {
+  TestApp app;
+  DrawMatchdayStatistics(app.canvas, Fixture18());
+  const QImage& image = app.canvas.image();
+  EXPECT_EQ(app.canvas.textAt(240, 4), "Spieltag-Bilanz der 1. Bundesliga 19/20");
+  EXPECT_EQ(app.canvas.textAt(356, 40), "HEIM-SIEGE");
+  EXPECT_EQ(app.canvas.textAt(344, 165), "UNENTSCHIEDEN");
+  EXPECT_EQ(app.canvas.textAt(352, 289), "NIEDERLAGEN");
+  for (const BandCase& band : Bands) {
+    SCOPED_TRACE(band.baseline);
+    // Sunken: dark grey above and left, white below and right, 2 pixels each.
+    EXPECT_EQ(image.pixel(Left - 2, band.frameTop), Colour(8));
+    EXPECT_EQ(image.pixel(Left - 1, band.frameTop + 1), Colour(8));
+    EXPECT_EQ(image.pixel(Left + 10, band.frameBottom), Colour(15));
+    EXPECT_EQ(image.pixel(Left + 10, band.frameBottom - 1), Colour(15));
+    EXPECT_EQ(image.pixel(Right + 3, band.frameBottom - 10), Colour(15));
+    EXPECT_EQ(image.pixel(Right + 2, band.frameBottom - 10), Colour(15));
+    EXPECT_EQ(image.pixel(Left - 3, band.frameTop + 10), Colour(7)) << "nothing left of the frame";
+    EXPECT_EQ(image.pixel(Right + 4, band.frameTop + 10), Colour(7)) << "nor right of it";
+    // Ten grid lines, 7 apart, from the baseline up, across the chart.
+    // Without games the dotted average line lies on the baseline's.
+    for (int k = 0; k < 10; ++k) {
+      const int y = band.baseline - 7 * k;
+      if (k == 5) continue;  // the five-game line lies over it
+      const int red = k == 0 ? CountInRow(app, y, Left, Right, 9) : 0;
+      EXPECT_EQ(CountInRow(app, y, Left, Right, 8) + red, Right - Left + 1) << y;
+      EXPECT_EQ(image.pixel(Left + 1, y - 3), Colour(7)) << "silver between the lines";
+    }
+    EXPECT_GT(CountInRow(app, band.baseline, Left, Right, 9), 0);
+    EXPECT_EQ(image.pixel(Left + 1, band.baseline - 66), Colour(7)) << "nothing above the tenth line";
+    // The dash-dot line at 5 games: black dashes and dots over the grid line.
+    const int five = band.baseline - 35;
+    const int black = CountInRow(app, five, Left, Right, 0);
+    EXPECT_GT(black, (Right - Left) / 3);
+    EXPECT_LT(black, Right - Left);
+    EXPECT_EQ(black + CountInRow(app, five, Left, Right, 8), Right - Left + 1);
+    for (int x : {10, 782}) {
+      EXPECT_EQ(app.canvas.textAt(x, five - 5), "5");
+      EXPECT_EQ(app.canvas.textAt(x, band.baseline - 5), "0");
+    }
+  }
+}
+
+TEST(MatchdayStatistics, FiveHomeWinsOfNineReachTheFiveGameLine) {
+  TestApp app;
+  Season s = Fixture18();
+  // Matchday 2: 5 home wins, 4 draws, no away win; matchday 1 not played.
+  for (int g = 0; g < 9; ++g) SetResult(s, 1, g, g < 5 ? 2 : 1, 1);
+  s.CurrentMatchday = 1;
+  DrawMatchdayStatistics(app.canvas, s);
+  const QImage& image = app.canvas.image();
+  const int x = BarX(1);
+  const int middle = x + 8;
+  // A raised bevel from the dash-dot line (y 103) down to the baseline.
+  EXPECT_EQ(image.pixel(middle, 103), Colour(15));
+  EXPECT_NE(image.pixel(middle, 102), Colour(15));
+  EXPECT_EQ(image.pixel(middle, 138), Colour(8));
+  EXPECT_EQ(image.pixel(x, 120), Colour(15));
+  EXPECT_EQ(image.pixel(x + Step - 5, 120), Colour(8));
+  EXPECT_NE(image.pixel(x + Step - 4, 120), Colour(8)) << "the bar is W - 4 pixels wide";
+  EXPECT_EQ(image.pixel(middle, 264 - 28), Colour(15)) << "4 draws: 28 pixels";
+  EXPECT_EQ(image.pixel(middle, 380), Colour(7)) << "no away win, no bar";
+  EXPECT_EQ(image.pixel(BarX(0) + 8, 130), Colour(7)) << "matchday 1 has no bar";
+  // The counts above the bands, 0 included.
+  EXPECT_EQ(app.canvas.textAt(x + 5, 138 - 82), "5");
+  EXPECT_EQ(app.canvas.textAt(x + 5, 264 - 82), "4");
+  EXPECT_EQ(app.canvas.textAt(x + 5, 390 - 82), "0");
+  EXPECT_EQ(app.canvas.textAt(BarX(0) + 5, 138 - 82), "0");
+  EXPECT_EQ(app.canvas.textAt(BarX(2) + 5, 138 - 82), "") << "only matchdays up to the current one";
+}
+
+TEST(MatchdayStatistics, TotalsSharesAndAveragesOfTheSeason) {
+  TestApp app;
+  DrawMatchdayStatistics(app.canvas, Season150_80_76());
+  EXPECT_EQ(app.canvas.textAt(16, 24), " ges.: 150s 80u 76n");
+  EXPECT_EQ(app.canvas.textAt(296, 24), Utf8ToCp850("Ø pro Hundert: 49 26 24"));
+  EXPECT_EQ(app.canvas.textAt(600, 24), Utf8ToCp850("Ø pro Tag: 4.4 2.3 2.2"));
+  // The dotted average lines, red where no bar covers them: 4.41, 2.34 and
+  // 2.16 games are 31, 16 and 15 pixels above the baselines.
+  const int averages[] = {138 - 31, 264 - 16, 390 - 15};
+  for (int y : averages) {
+    SCOPED_TRACE(y);
+    EXPECT_GT(CountInRow(app, y, Left, Right, 9), 0);
+    EXPECT_EQ(CountInRow(app, y - 1, Left, Right, 9), 0);
+    EXPECT_EQ(CountInRow(app, y + 1, Left, Right, 9), 0);
+  }
+}
+
+TEST(GoalStatistics, TotalsAveragesBarsAndFirstHalfMarks) {
+  TestApp app;
+  Season s = Fixture18();
+  // Matchday 1: nine 2:1 games, 1:0 at half time; matchday 2: nine 1:1
+  // games, 0:0 at half time.
+  for (int g = 0; g < 9; ++g) {
+    SetResult(s, 0, g, 2, 1, 1, 0);
+    SetResult(s, 1, g, 1, 1, 0, 0);
+  }
+  s.CurrentMatchday = 1;
+  DrawGoalStatistics(app.canvas, s);
+  const QImage& image = app.canvas.image();
+  EXPECT_EQ(app.canvas.textAt(230, 8), "Tor-Statistik der 1. Bundesliga 19/20");
+  // 45 goals (9 before half time) in 18 games: 2.5 a game, 22.5 a matchday.
+  EXPECT_EQ(app.canvas.textAt(32, 36), "Tore gesamt: 45 (9)" + std::string(15, ' ') + "pro Tag: 22.5 ( 4.5)" +
+                                           std::string(14, ' ') + "pro Spiel: 2.50 (0.50)");
+  // The average line, 22.5 × 6 = 135 pixels up, red right of the bars.
+  EXPECT_GT(CountInRow(app, GoalBase - 135, BarX(2), Right, 9), 0);
+  // The grid: dark grey every goal, blue dots at 5, 15 … goals, black at 10, 20 … 50.
+  EXPECT_EQ(image.pixel(Right, GoalBase - 6), Colour(8));
+  EXPECT_GT(CountInRow(app, GoalBase - 30, BarX(2), Right, 4), 0);
+  EXPECT_GT(CountInRow(app, GoalBase - 330, BarX(2), Right, 4), 0);
+  for (int tens = 1; tens <= 5; ++tens) {
+    const int y = GoalBase - 60 * tens;
+    EXPECT_EQ(image.pixel(Right, y), Colour(0)) << tens;
+    EXPECT_EQ(app.canvas.textAt(8, y - 5), std::to_string(10 * tens));
+    EXPECT_EQ(app.canvas.textAt(776, y - 5), std::to_string(10 * tens));
+  }
+  EXPECT_EQ(app.canvas.textAt(16, GoalBase - 5), "0");
+  EXPECT_EQ(app.canvas.textAt(776, GoalBase - 5), "0");
+
+  struct Bar {
+    int md, goals, firstHalf;
+  };
+  for (const Bar bar : {Bar{0, 27, 9}, Bar{1, 18, 0}}) {
+    SCOPED_TRACE(bar.md);
+    const int x = BarX(bar.md);
+    const int top = GoalBase - 6 * bar.goals;
+    EXPECT_EQ(image.pixel(x + 8, top), Colour(15));
+    EXPECT_NE(image.pixel(x + 8, top - 1), Colour(15));
+    EXPECT_EQ(app.canvas.textAt(x + 2, top - 12), std::to_string(bar.goals));
+    // The first-half mark runs across the bar and 2 pixels beyond it;
+    // 0:0 at half time puts it on the baseline.
+    const int mark = GoalBase - 6 * bar.firstHalf;
+    EXPECT_EQ(image.pixel(x + Step - 3, mark), Colour(0));
+    EXPECT_EQ(image.pixel(x + 2, mark), Colour(0));
+    EXPECT_NE(image.pixel(x + Step - 3, mark - 1), Colour(0));
+  }
+  EXPECT_EQ(image.pixel(BarX(2) + Step - 3, GoalBase), Colour(8)) << "no mark after the current matchday";
+}
+
+TEST(StatisticsCharts, ASeasonWithoutGamesShowsZeros) {
+  TestApp app;
+  DrawMatchdayStatistics(app.canvas, Fixture18());
+  EXPECT_EQ(app.canvas.textAt(16, 24), " ges.: 0s 0u 0n");
+  EXPECT_EQ(app.canvas.textAt(296, 24), Utf8ToCp850("Ø pro Hundert: 0 0 0"));
+  EXPECT_EQ(app.canvas.textAt(600, 24), Utf8ToCp850("Ø pro Tag: 0.0 0.0 0.0"));
+  DrawGoalStatistics(app.canvas, Fixture18());
+  EXPECT_EQ(app.canvas.textAt(32, 36), "Tore gesamt: 0 (0)" + std::string(15, ' ') + "pro Tag:  0.0 ( 0.0)" +
+                                           std::string(14, ' ') + "pro Spiel: 0.00 (0.00)");
+}
+
+// A damaged file may name a current matchday beyond the season; the charts
+// stop at its last matchday.
+TEST(StatisticsCharts, ACurrentMatchdayBeyondTheSeasonStopsAtItsEnd) {
+  for (int current : {40, 255}) {
+    SCOPED_TRACE(current);
+    TestApp app;
+    Season s = Season150_80_76();
+    s.CurrentMatchday = static_cast<uint8_t>(current);
+    s.CurrentMatchdayNo = static_cast<uint8_t>(current == 255 ? 0 : current + 1);
+    DrawMatchdayStatistics(app.canvas, s);
+    EXPECT_EQ(app.canvas.textAt(16, 24), " ges.: 150s 80u 76n");
+    EXPECT_EQ(app.canvas.textAt(BarX(33) + 5, 390 - 82), "9");
+    EXPECT_EQ(app.canvas.textAt(BarX(34) + 5, 390 - 82), "");
+    DrawGoalStatistics(app.canvas, s);
+    EXPECT_TRUE(app.canvas.shows("Tore gesamt: 838 (230)"));
+    EXPECT_EQ(app.canvas.textAt(BarX(33) + 2, GoalBase - 6 * 27 - 12), "27");
+  }
+}
+
+// Which input ends which chart. Both start even when an earlier view or
+// dialog left LeaveView and DialogCancelled set.
+TEST(StatisticsCharts, KeysThatEndTheChart) {
+  using Show = void (*)(AppState&, Ui&);
+  struct Case {
+    const char* name;
+    Show show;
+    std::vector<InputEvent> input;
+    bool ends;
+  };
+  const InputEvent leftClick = InputEvent::mouseDown(MouseButton::Left, 300, 200);
+  const Case cases[] = {
+      {"matchday: X", ShowMatchdayStatistics, {InputEvent::keyDown(0x58), InputEvent::character('x')}, true},
+      {"matchday: ESC", ShowMatchdayStatistics, {InputEvent::keyDown(Key::Escape), InputEvent::character(27)}, true},
+      {"matchday: left click", ShowMatchdayStatistics, {leftClick}, true},
+      {"matchday: right click", ShowMatchdayStatistics, {InputEvent::mouseDown(MouseButton::Right, 9, 9)}, true},
+      {"matchday: middle click", ShowMatchdayStatistics, {InputEvent::mouseDown(MouseButton::Middle, 9, 9)}, true},
+      {"matchday: other letter",
+       ShowMatchdayStatistics,
+       {InputEvent::keyDown(0x41), InputEvent::character('a')},
+       false},
+      {"matchday: cursor key", ShowMatchdayStatistics, {InputEvent::keyDown(Key::Right)}, false},
+      {"matchday: F1", ShowMatchdayStatistics, {InputEvent::keyDown(Key::F1)}, false},
+      {"matchday: number pad minus",
+       ShowMatchdayStatistics,
+       {InputEvent::keyDown(0x6D), InputEvent::character('-')},
+       false},
+      {"goals: a letter", ShowGoalStatistics, {InputEvent::keyDown(0x41), InputEvent::character('a')}, true},
+      {"goals: cursor key", ShowGoalStatistics, {InputEvent::keyDown(Key::Down)}, true},
+      {"goals: left click", ShowGoalStatistics, {leftClick}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp app;
+    app.state.season = Fixture18();
+    app.state.LeaveView = true;
+    app.state.DialogCancelled = true;
+    bool shown = false;
+    app.ui.script([&] { shown = app.canvas.shows("-Statistik der") || app.canvas.shows("-Bilanz der"); });
+    for (const InputEvent& e : c.input) app.ui.script(e);
+    c.show(app.state, app.ui);
+    EXPECT_TRUE(shown);
+    // A chart the input kept waits again and ends on the close that follows.
+    EXPECT_EQ(app.ui.scriptUsedUp(), !c.ends);
+    if (c.ends) EXPECT_FALSE(app.state.DialogCancelled);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
