@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes screenshots of the start screen, the matchday view, the table view
-# and the position curve
+# Takes screenshots of the start screen, the matchday view, the table view,
+# the position curve, the form table with its parameter dialog and the form
+# curve
 # at the scale factors 1, 1.25 and 2 and in a maximised window, on a virtual
 # X server, to see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
@@ -64,6 +65,19 @@ for setting in 1 1.25 2 max; do
   # Tabelle > Diagramm: the position curve of the first game of the next matchday
   xdotool key --delay 300 alt+t d
   shoot "$setting-curve"
+  xdotool key Escape
+  sleep 0.5
+  # Spiele > Formbilanz, its parameter dialog ("P") and the form curve ("F")
+  xdotool key --delay 300 alt+s f
+  shoot "$setting-form"
+  xdotool key p
+  shoot "$setting-formdialog"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key f
+  shoot "$setting-formcurve"
+  xdotool key Escape
+  sleep 0.5
   xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
