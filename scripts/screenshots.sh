@@ -40,6 +40,14 @@ shoot() {
   echo "screenshots: $out/$1.png"
 }
 
+# A dialog by its title, on its own: a capture of the root window shows a
+# dialog of this X server as a black box.
+shoot_window() {
+  sleep 1.5
+  xwd -id "$(xdotool search --sync --name "$2" | head -n 1)" -silent | convert xwd:- "$out/$1.png"
+  echo "screenshots: $out/$1.png"
+}
+
 for setting in 1 1.25 2 max; do
   scale=$setting
   [ "$setting" = max ] && scale=1
@@ -71,7 +79,7 @@ for setting in 1 1.25 2 max; do
   xdotool key --delay 300 alt+s f
   shoot "$setting-form"
   xdotool key p
-  shoot "$setting-formdialog"
+  shoot_window "$setting-formdialog" "Parameter zur Formberechnung"
   xdotool key Escape
   sleep 0.5
   xdotool key f
