@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
-# and the position curve and the matchday and goal statistics at the scale
-# factors 1, 1.25 and 2 and in a maximised window, on a virtual X server, to
-# see that text and lines are drawn sharp at every size.
+# the position curve, the matchday and goal statistics, the form table with
+# its parameter dialog and the form curve at the scale factors 1, 1.25 and 2
+# and in a maximised window, on a virtual X server, to see that text and
+# lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
 # Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
 set -euo pipefail
@@ -36,6 +37,14 @@ sleep 1
 shoot() {
   sleep 1.5
   xwd -root -silent | convert xwd:- "$out/$1.png"
+  echo "screenshots: $out/$1.png"
+}
+
+# A dialog by its title, on its own: a capture of the root window shows a
+# dialog of this X server as a black box.
+shoot_window() {
+  sleep 1.5
+  xwd -id "$(xdotool search --sync --name "$2" | head -n 1)" -silent | convert xwd:- "$out/$1.png"
   echo "screenshots: $out/$1.png"
 }
 
@@ -75,6 +84,19 @@ for setting in 1 1.25 2 max; do
   xdotool key --delay 300 alt+o d
   shoot "$setting-goal-stats"
   xdotool key x
+  sleep 0.5
+  # Spiele > Formbilanz, its parameter dialog ("P") and the form curve ("F")
+  xdotool key --delay 300 alt+s f
+  shoot "$setting-form"
+  xdotool key p
+  shoot_window "$setting-formdialog" "Parameter zur Formberechnung"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key f
+  shoot "$setting-formcurve"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
   program=""

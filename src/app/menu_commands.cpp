@@ -10,6 +10,7 @@
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
 #include "stats/views/balance_view.h"
+#include "stats/views/form_table.h"
 #include "stats/views/position_curve.h"
 #include "stats/views/statistics_charts.h"
 #include "tables/views/compute_tables.h"
@@ -197,7 +198,7 @@ std::vector<MenuRow> MakeMenuRows() {
       Separator(),
       Command(24, "&Teambilanz", [](const CommandContext& context) { ShowTeamBalance(context.state, context.ui); }),
       Command(25, "&Paarbilanz", [](const CommandContext& context) { ShowPairBalance(context.state, context.ui); }),
-      NotBuilt(26, "&Formbilanz"),
+      Command(26, "&Formbilanz", [](const CommandContext& context) { ShowFormTable(context.state, context.ui); }),
       Separator(),
       Command(28, "&Diagramm",
               [](const CommandContext& context) { ShowMatchdayStatistics(context.state, context.ui); }),

@@ -1,5 +1,7 @@
 #include "league/text_format.h"
 
+#include <cmath>
+
 namespace kelvaro {
 
 std::string str(long v) { return std::to_string(v); }
@@ -13,6 +15,24 @@ std::string right(long v, int w) {
 std::string left(const std::string& t, int w) {
   if (w <= 0) return std::string();
   return t.substr(0, static_cast<size_t>(w));
+}
+
+long ReadWholeNumber(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  double number = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    if (number < 1e6) number = number * 10 + (text[i] - '0');
+    ++i;
+  }
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    double scale = 0.1;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) number += (text[i] - '0') * scale;
+  }
+  // The default rounding mode takes halves to the even neighbour.
+  return static_cast<long>(std::nearbyint(negative ? -number : number));
 }
 
 }  // namespace kelvaro

@@ -12,4 +12,11 @@ std::string str(long v);
 // The first w characters of t (all of t when shorter).
 std::string left(const std::string& t, int w);
 
+// The number a dialog field's text (Windows-1252) starts with, after any
+// blanks: an optional sign, digits, and "." or "," before a fraction;
+// whatever follows is ignored. Rounded to a whole number, halves to the even
+// neighbour; a text without a number reads 0. Very long numbers stop
+// growing at about ten million, far beyond any field's range.
+long ReadWholeNumber(const std::string& text);
+
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "league/season.h"
+#include "stats/form.h"
 
 namespace kelvaro {
 
@@ -38,6 +39,10 @@ struct AppState {
   int BlockRows = 12;  // lines per block of two matchdays in the matchday view
   int LeftKind = 0;    // the TableKind on the left of the table page shown
   bool TotalTableShown = false;
+
+  // The weights of the form table and the form curve: the defaults from
+  // start-up on, changed only in the parameter dialog; never stored.
+  FormParameters FormParameter;
 };
 
 }  // namespace kelvaro

@@ -65,7 +65,7 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
 std::string Opened(League& app) {
   if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
   for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8),
-                                     Cp850ToUtf8(app.canvas.textAt(140, 4))})
+                                     Cp850ToUtf8(app.canvas.textAt(140, 4)), app.canvas.textAt(8, 12)})
     if (!heading.empty()) return heading;
   if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
   return "league " + app.state.season.LeagueCode;
@@ -86,6 +86,7 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {22, "Spielplan der 1. Bundesliga 19/20", true},
       {24, "dialog " + std::to_string(TeamPickerDialogNo), true},
       {25, "dialog " + std::to_string(MatchdayPickerDialogNo), true},
+      {26, "Formbilanz der letzten 1 Spieltage: ", true},
       {28, "Spieltag-Bilanz der 1. Bundesliga 19/20", true},
       {32, "dialog " + std::to_string(TableRangeDialogNo), true},
       {33, "Tabellen der 1. Bundesliga 19/20", true},

@@ -24,7 +24,6 @@ const std::string AverageLabel = Utf8ToCp850("Ø:");
 const std::string SingleAverageLabel = Utf8ToCp850("    Ø = ");
 const std::string HelpButton = "_OK";
 
-constexpr int Silver = 7;
 constexpr int Black = 0;
 
 // The title line and the line of the pairing above the plot area.
@@ -112,15 +111,7 @@ class PositionCurve {
   bool inSeason(int team) const { return team < season().TeamCount; }
   int matchdaysShown() const { return ChartMatchdays(season()); }
 
-  // Text at (x, y) in the colour given, opaque on silver.
-  void say(int x, int y, int colour, const std::string& dos) {
-    Canvas& c = canvas();
-    c.selectFont(8);
-    c.setOpaque(true);
-    c.setBackground(Silver);
-    c.setTextColour(colour);
-    c.text(x, y, dos);
-  }
+  void say(int x, int y, int colour, const std::string& dos) { RankChartText(canvas(), x, y, colour, dos); }
 
   void drawPairCurves() {
     const Season& s = season();
@@ -134,14 +125,7 @@ class PositionCurve {
     DrawOutcomeRows(canvas(), s, m_home, m_away, shown);
   }
 
-  // The next key or click, once every button is up; "D" prints the screen
-  // as the chart shows it, before the key is acted on.
-  ChartKey waitKey() {
-    m_ui.waitMouseUp();
-    const ChartKey key = WaitChartKey(m_state, m_ui);
-    if (key.Text == "D") printScreen();
-    return key;
-  }
+  ChartKey waitKey() { return WaitRankChartKey(m_state, m_ui); }
 
   void printScreen() { ScreenPrintCommand(m_ui); }
 

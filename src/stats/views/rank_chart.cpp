@@ -7,6 +7,7 @@
 #include "league/text_format.h"
 #include "stats/chart_geometry.h"
 #include "stats/views/chart.h"
+#include "ui/printing.h"
 
 namespace kelvaro {
 namespace {
@@ -130,6 +131,21 @@ void DrawOutcomeRows(Canvas& canvas, const Season& s, int home, int away, int ma
 
 void DrawOutcomeRow(Canvas& canvas, const Season& s, int team, int colour, int matchdays) {
   DrawOutcomeLetters(canvas, s, team, colour, HomeOutcomeY, matchdays);
+}
+
+void RankChartText(Canvas& canvas, int x, int y, int colour, const std::string& dos) {
+  canvas.selectFont(8);
+  canvas.setOpaque(true);
+  canvas.setBackground(PlotColour);
+  canvas.setTextColour(colour);
+  canvas.text(x, y, dos);
+}
+
+ChartKey WaitRankChartKey(AppState& state, Ui& ui) {
+  ui.waitMouseUp();
+  const ChartKey key = WaitChartKey(state, ui);
+  if (key.Text == "D") ScreenPrintCommand(ui);
+  return key;
 }
 
 }  // namespace kelvaro

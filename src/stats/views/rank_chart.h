@@ -5,8 +5,13 @@
 // letters in two rows at the top of the plot area.
 #pragma once
 
+#include <string>
+
 #include "league/season.h"
+#include "session/app_state.h"
+#include "stats/views/chart.h"
 #include "ui/canvas.h"
+#include "ui/ui.h"
 
 namespace kelvaro {
 
@@ -43,5 +48,13 @@ int PlotRankCurve(Canvas& canvas, const Season& s, int colour, int team, const B
 void DrawOutcomeRows(Canvas& canvas, const Season& s, int home, int away, int matchdays);
 // One team's letters in the upper row, in ColourTable `colour`.
 void DrawOutcomeRow(Canvas& canvas, const Season& s, int team, int colour, int matchdays);
+
+// A text of the lines above the plot area at (x, y) in ColourTable
+// `colour`, font code 8, opaque on silver (DOS code page).
+void RankChartText(Canvas& canvas, int x, int y, int colour, const std::string& dos);
+
+// The next key or click on a rank chart, once every button is up; "D"
+// prints the screen as the chart shows it before the key is acted on.
+ChartKey WaitRankChartKey(AppState& state, Ui& ui);
 
 }  // namespace kelvaro
