@@ -37,33 +37,12 @@ class ClubView {
   // Every page of the club, each until the next key or click; ends the
   // view when that is ESC, "X" or the right button.
   void showClub(int team) {
-    const Season& s = m_state.season;
-    const std::vector<int> entries = ClubScorers(s, team);
-    const int goals = ClubGoals(s, entries);
-    const int scorers = static_cast<int>(entries.size());
-    const int pages = std::max(1, (scorers + ClubPageRows - 1) / ClubPageRows);
+    int pages = 1;
     for (int page = 0; page < pages && !m_done; ++page) {
-      const int first = page * ClubPageRows;
-      const int shown = std::min(scorers - first, ClubPageRows);
-      drawPage(entries, first, shown, scorers, goals, page, pages);
+      pages = DrawClubPage(m_state.season, m_ui.canvas(), team, page);
+      m_ui.refresh();
       waitForNext();
     }
-  }
-
-  void drawPage(const std::vector<int>& entries, int first, int shown, int scorers, int goals, int page, int pages) {
-    const Season& s = m_state.season;
-    Canvas& c = m_ui.canvas();
-    c.selectFont(8);
-    c.setTextColour(0);
-    c.setBackground(15);
-    c.setOpaque(true);
-    for (int k = 0; k < shown; ++k) c.text(0, ListRowY(k), ScorerRow(s, entries[static_cast<size_t>(first + k)]));
-    const std::string blankRow(ScorerMarkColumn, ' ');
-    for (int k = shown; k <= LowestSummaryRow; ++k) c.text(0, ListRowY(k), blankRow);
-    std::string summary = ClubSummary(scorers, goals);
-    if (pages > 1) summary += "   Seite " + std::to_string(page + 1) + "/" + std::to_string(pages);
-    c.text(0, ListRowY(std::max(shown, 1) + 1), summary);
-    m_ui.refresh();
   }
 
   void waitForNext() {
@@ -97,6 +76,25 @@ class ClubView {
 };
 
 }  // namespace
+
+int DrawClubPage(const Season& s, Canvas& c, int team, int page) {
+  const std::vector<int> entries = ClubScorers(s, team);
+  const int scorers = static_cast<int>(entries.size());
+  const int pages = std::max(1, (scorers + ClubPageRows - 1) / ClubPageRows);
+  const int first = page * ClubPageRows;
+  const int shown = std::clamp(scorers - first, 0, ClubPageRows);
+  c.selectFont(8);
+  c.setTextColour(0);
+  c.setBackground(15);
+  c.setOpaque(true);
+  for (int k = 0; k < shown; ++k) c.text(0, ListRowY(k), ScorerRow(s, entries[static_cast<size_t>(first + k)]));
+  const std::string blankRow(ScorerMarkColumn, ' ');
+  for (int k = shown; k <= LowestSummaryRow; ++k) c.text(0, ListRowY(k), blankRow);
+  std::string summary = ClubSummary(scorers, ClubGoals(s, entries));
+  if (pages > 1) summary += "   Seite " + std::to_string(page + 1) + "/" + std::to_string(pages);
+  c.text(0, ListRowY(std::max(shown, 1) + 1), summary);
+  return pages;
+}
 
 void ShowClubScorers(AppState& state, Ui& ui) {
   if (state.season.ScorerCount > 0) ClubView(state, ui).run();

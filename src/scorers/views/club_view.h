@@ -3,7 +3,9 @@
 // more than 28 scorers is shown a page at a time.
 #pragma once
 
+#include "league/season.h"
 #include "session/app_state.h"
+#include "ui/canvas.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
@@ -17,5 +19,10 @@ constexpr int ClubPageRows = 28;
 // Draws over the scorer view's list area and leaves the redrawing to it. An
 // empty scorers section shows nothing.
 void ShowClubScorers(AppState& state, Ui& ui);
+
+// Draws page `page` (0-based) of the scorers of club `team` over the list
+// area, with the summary of the whole club below them, and blanks the rest
+// of the area. Returns the number of pages the club takes (at least 1).
+int DrawClubPage(const Season& s, Canvas& c, int team, int page);
 
 }  // namespace kelvaro

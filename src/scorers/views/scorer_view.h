@@ -39,6 +39,11 @@ class ScorerView {
   // One command letter, as a key, a panel click or the view itself gives it.
   void command(char letter);
 
+  // The head, the rows from the section's first entry and the totals; the
+  // cursor goes to the first row.
+  void drawScorerList();
+  void drawToolPanel();
+
  private:
   void handle(const InputEvent& e);
   void key(int character);
@@ -47,9 +52,7 @@ class ScorerView {
   void scroll(int position);
   void mouseDown(const InputEvent& e);
 
-  void drawScorerList();
   void drawScorerRows();
-  void drawToolPanel();
   void drawMark(bool shown);
 
   void moveToBottom();
