@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes screenshots of the start screen, the matchday view, the table view
-# and the position curve
+# Takes screenshots of the start screen, the matchday view, the table view,
+# the position curve and the scorer list (with three players entered)
 # at the scale factors 1, 1.25 and 2 and in a maximised window, on a virtual
 # X server, to see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
@@ -64,6 +64,20 @@ for setting in 1 1.25 2 max; do
   # Tabelle > Diagramm: the position curve of the first game of the next matchday
   xdotool key --delay 300 alt+t d
   shoot "$setting-curve"
+  xdotool key Escape
+  sleep 0.5
+  # Tore > Torschützen: three players entered through the player dialog
+  # (Enter presses "OK"), one goal more for the last, the list sorted
+  xdotool key --delay 300 alt+o t
+  for name in Meier Schulze Kowalski; do
+    xdotool key --delay 300 n
+    sleep 0.5
+    xdotool type --delay 50 "$name"
+    xdotool key --delay 300 Return
+    sleep 0.3
+  done
+  xdotool key --delay 200 plus plus r
+  shoot "$setting-scorers"
   xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
