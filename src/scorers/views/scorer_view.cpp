@@ -17,28 +17,21 @@ namespace {
 
 // In the DOS code page the canvas draws.
 const std::string PanelTitle = "W e r k z e u g";
-const std::string PanelEntries[20] = {
-    "H O M E",
-    "Bottom",
-    "+ Seite",
-    "- Seite",
-    "+ Platz",
-    "- Platz",
-    "+1 Tor",
-    "-1 Tor",
-    "add Name",
-    "edieren",
-    Utf8ToCp850("löschen"),
-    "reseten",
-    "Spieltag",
-    "Verein",
-    "sortiere",
-    "ges.Tore",
-    "absaven",
-    "laden",
-    "drucken",
-    "Ausweg",
+// The ToolPanel's rows, left and right column: entries 2n − 1 and 2n.
+// clang-format off
+const std::string PanelEntries[10][2] = {
+    {"H O M E", "Bottom"},
+    {"+ Seite", "- Seite"},
+    {"+ Platz", "- Platz"},
+    {"+1 Tor", "-1 Tor"},
+    {"add Name", "edieren"},
+    {Utf8ToCp850("löschen"), "reseten"},
+    {"Spieltag", "Verein"},
+    {"sortiere", "ges.Tore"},
+    {"absaven", "laden"},
+    {"drucken", "Ausweg"},
 };
+// clang-format on
 const std::string OwnGoalSwitch = "E I G E N T O R E";  // while the scorers are shown
 const std::string ScorerSwitch = "    T  O  R  E    ";  // while the own goals are shown
 const std::string ScorersWord = Utf8ToCp850(" Torschützen");
@@ -412,8 +405,8 @@ void ScorerView::drawToolPanel() {
   c.text(572, 50, PanelTitle);
   for (int n = 1; n <= 10; ++n) {
     const int y = 71 + PanelRowHeight * (n - 1);
-    c.text(564, y, PanelEntries[2 * n - 2]);
-    c.text(644, y, PanelEntries[2 * n - 1]);
+    c.text(564, y, PanelEntries[n - 1][0]);
+    c.text(644, y, PanelEntries[n - 1][1]);
   }
   // The header line's gap and the switch cell name the section shown.
   if (m_ownGoalMode) {
