@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
 # the position curve, the matchday and goal statistics, the form table with
-# its parameter dialog and the form curve at the scale factors 1, 1.25 and 2
-# and in a maximised window, on a virtual X server, to see that text and
-# lines are drawn sharp at every size.
+# its parameter dialog, the form curve and the scorer list (with three players
+# entered) at the scale factors 1, 1.25 and 2 and in a maximised window, on a
+# virtual X server, to see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
 # Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
 set -euo pipefail
@@ -96,6 +96,18 @@ for setting in 1 1.25 2 max; do
   shoot "$setting-formcurve"
   xdotool key Escape
   sleep 0.5
+  # Tore > Torschützen: three players entered through the player dialog
+  # (Enter presses "OK"), one goal more for the last, the list sorted
+  xdotool key --delay 300 alt+o t
+  for name in Meier Schulze Kowalski; do
+    xdotool key --delay 300 n
+    sleep 0.5
+    xdotool type --delay 50 "$name"
+    xdotool key --delay 300 Return
+    sleep 0.3
+  done
+  xdotool key --delay 200 plus plus r
+  shoot "$setting-scorers"
   xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true

@@ -9,6 +9,7 @@
 #include "league/leagues.h"
 #include "league/season_file.h"
 #include "matchday/views/matchday_view.h"
+#include "scorers/views/scorer_view.h"
 #include "stats/views/balance_view.h"
 #include "stats/views/form_table.h"
 #include "stats/views/position_curve.h"
@@ -20,10 +21,6 @@
 
 namespace kelvaro {
 namespace {
-
-// Texts of the league switch guard (DOS code page).
-const char* const UnsavedWarning = "Vorsicht,|neue Daten wurden|noch nicht gespeichert!";
-const char* const UnsavedButtons = "_Abbruch|_Trotzdem";
 
 const char* const LoadTitle = "Liga laden";
 const char* const SaveTitle = "Liga sichern";
@@ -43,7 +40,7 @@ std::string NoSeasonFile(const std::string& leagueCode, const std::string& seaso
 void SwitchLeague(AppState& state, Ui& ui, int item) {
   const std::string code = LeagueCodeOfItem(item);
   if (code.empty()) return;
-  if (!state.DataSaved && AlertBox(ui, UnsavedButtons, 1, UnsavedWarning, 0, 0, true) != 2) return;
+  if (!MayReplaceUnsaved(state, ui)) return;
   const std::string name = SeasonFileName(code, state.season.SeasonText);
   // Said before the "Liga laden" dialog, which would otherwise open without a word.
   if (FindFileNoCase(state.DataFolder, name).empty() && !PathExists(state.DataFolder + name))
@@ -218,7 +215,7 @@ std::vector<MenuRow> MakeMenuRows() {
       End(),
 
       Popup("T&ore"),
-      NotBuilt(41, "&Torschützen"),
+      Command(41, "&Torschützen", [](const CommandContext& context) { OpenScorerView(context.state, context.ui); }),
       Separator(),
       Command(43, "&Diagramm", [](const CommandContext& context) { ShowGoalStatistics(context.state, context.ui); }),
       End(),

@@ -3,12 +3,18 @@
 #include "league/codepage.h"
 #include "league/files.h"
 #include "league/season_file.h"
+#include "ui/alert_box.h"
 
 namespace kelvaro {
 namespace {
 
 const char* const LoadTitle = "Liga laden";
 const char* const SeasonFilter = "*.DAT";
+// The unsaved-data guard (DOS code page; the texts are plain ASCII).
+const char* const UnsavedWarning = "Vorsicht,|neue Daten wurden|noch nicht gespeichert!";
+const char* const UnsavedButtons = "_Abbruch|_Trotzdem";
+constexpr int UnsavedGoOn = 2;
+
 const char* const SeasonNameForm = "Der Name muss die Form Liga_JJ_JJ.DAT haben, zum Beispiel 1_25_26.DAT.";
 
 void Tell(Ui& ui, const std::string& text) { ui.platform().messageBox(MessageIcon::Warning, text, 1, "&OK"); }
@@ -22,6 +28,10 @@ bool AskExit(AppState& state, Ui& ui) {
   state.Quit = true;
   ui.requestClose();
   return true;
+}
+
+bool MayReplaceUnsaved(AppState& state, Ui& ui) {
+  return state.DataSaved || AlertBox(ui, UnsavedButtons, 1, UnsavedWarning, 0, 0, true) == UnsavedGoOn;
 }
 
 std::string StandardSeasonPath(const AppState& state) {

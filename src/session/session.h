@@ -13,6 +13,11 @@ namespace kelvaro {
 // is unsaved) sets Quit and makes every running loop end. True for JA.
 bool AskExit(AppState& state, Ui& ui);
 
+// The guard before the season in memory is replaced: while changes are
+// unsaved, "Vorsicht, neue Daten wurden noch nicht gespeichert!" with
+// "_Abbruch|_Trotzdem". True when nothing is unsaved or for "Trotzdem".
+bool MayReplaceUnsaved(AppState& state, Ui& ui);
+
 // What a cancelled "Liga laden" dialog leads to when the season file to load
 // is missing: the exit question at start-up, where no season is shown yet;
 // back to the season shown before everywhere else.

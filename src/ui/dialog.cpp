@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "league/codepage.h"
 
@@ -166,6 +168,16 @@ void Dialog::frame(int id, int x, int y, int w, int h, const std::string& captio
   group->lower();
 }
 
+void Dialog::dropDown(int id, int x, int y, int w, int h, const std::vector<std::string>& itemsAnsi, int selected) {
+  auto* list = new QComboBox(m_dialog);
+  for (const std::string& item : itemsAnsi) list->addItem(FromAnsi(item));
+  list->setCurrentIndex(selected);
+  // The opened list shows as many items as fit the given height.
+  const int lineHeight = std::max(1, list->fontMetrics().height());
+  list->setMaxVisibleItems(std::max(1, (h - list->sizeHint().height()) / lineHeight));
+  add(id, list, x, y, w, list->sizeHint().height());
+}
+
 QWidget* Dialog::control(int id) const {
   auto it = m_controls.find(id);
   return it == m_controls.end() ? nullptr : it->second;
@@ -196,6 +208,15 @@ bool Dialog::checked(int id) const {
 
 void Dialog::setChecked(int id, bool on) {
   if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->setChecked(on);
+}
+
+int Dialog::selectedIndex(int id) const {
+  auto* list = qobject_cast<QComboBox*>(control(id));
+  return list ? list->currentIndex() : -1;
+}
+
+void Dialog::select(int id, int index) {
+  if (auto* list = qobject_cast<QComboBox*>(control(id))) list->setCurrentIndex(index);
 }
 
 void Dialog::setEnabled(int id, bool on) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/ui.h"
 
@@ -39,6 +40,10 @@ class Dialog {
   void option(int id, int x, int y, int w, int h, const std::string& captionAnsi, bool checked, int group);
   void bar(int id, int x, int y, int w, int h);
   void frame(int id, int x, int y, int w, int h, const std::string& captionAnsi);
+  // A drop-down list of `itemsAnsi`; `selected` is the 0-based item shown
+  // chosen, -1 for none. `h` is the height of the opened list; the closed
+  // control keeps the height of one line.
+  void dropDown(int id, int x, int y, int w, int h, const std::vector<std::string>& itemsAnsi, int selected);
 
   // Labels without an id of their own get ids from here downwards.
   int anonymousId() { return m_nextAnonymous--; }
@@ -48,6 +53,9 @@ class Dialog {
   void setText(int id, const std::string& textAnsi);
   bool checked(int id) const;
   void setChecked(int id, bool on);
+  // The chosen item of a drop-down list, -1 when none is chosen.
+  int selectedIndex(int id) const;
+  void select(int id, int index);
   void setEnabled(int id, bool on);
   void focus(int id);
   int focused() const;  // id of the control with the keyboard focus, or 0

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 
+#include "league/codepage.h"
 #include "support/test_screen.h"
 
 namespace kelvaro {
@@ -82,6 +84,28 @@ TEST(Dialog, EnterOutsideAButtonPressesTheDefaultButton) {
     EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand) << c.what;
     EXPECT_EQ(e.code, c.posted) << c.what;
   }
+}
+
+// The drop-down list shows its items in Windows-1252, starts with the
+// given choice or none, and gives back what the user chose.
+TEST(Dialog, DropDownListStartsWithItsChoiceOrNone) {
+  testing::TestScreen screen;
+  for (int selected : {-1, 0, 2}) {
+    Dialog d(screen.ui, 7, "Test", 10, 10, 300, 200);
+    d.dropDown(100, 36, 120, 167, 125, {Utf8ToCp1252("Bayern München"), "Kiel", "Essen"}, selected);
+    d.show();
+    EXPECT_EQ(d.selectedIndex(100), selected);
+    auto* list = qobject_cast<QComboBox*>(d.control(100));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemText(0).toStdString(), "Bayern München");
+    EXPECT_EQ(list->geometry().topLeft(), QPoint(36, 120));
+    EXPECT_EQ(list->width(), 167);
+    d.select(100, 1);
+    EXPECT_EQ(d.selectedIndex(100), 1);
+  }
+  Dialog d(screen.ui, 7, "Test", 10, 10, 300, 200);
+  d.edit(10, 10, 10, 40, 22, "");
+  EXPECT_EQ(d.selectedIndex(10), -1) << "a control that is no list";
 }
 
 }  // namespace
