@@ -8,7 +8,7 @@
 namespace kelvaro {
 namespace {
 
-TEST(NewLeague, TeamCountsFromTwoTo128) {
+TEST(NewLeagueRules, TeamCountsFromTwoTo128) {
   const struct {
     const char* typed;
     int count;  // 0: refused
@@ -19,7 +19,7 @@ TEST(NewLeague, TeamCountsFromTwoTo128) {
   for (const auto& c : cases) EXPECT_EQ(ParseTeamCount(c.typed).value_or(0), c.count) << c.typed;
 }
 
-TEST(NewLeague, SeasonTypedAsTwoYears) {
+TEST(NewLeagueRules, SeasonTypedAsTwoYears) {
   const struct {
     const char* typed;
     const char* season;  // "": refused
@@ -30,7 +30,7 @@ TEST(NewLeague, SeasonTypedAsTwoYears) {
   for (const auto& c : cases) EXPECT_EQ(ParseSeasonText(c.typed).value_or(""), c.season) << c.typed;
 }
 
-TEST(NewLeague, DatesAreTenCharacters) {
+TEST(NewLeagueRules, DatesAreTenCharacters) {
   EXPECT_EQ(FitMatchdayDate("05.08.2022"), "05.08.2022");
   EXPECT_EQ(FitMatchdayDate("5.8."), "5.8.      ");
   EXPECT_EQ(FitMatchdayDate(""), "          ");
@@ -38,7 +38,7 @@ TEST(NewLeague, DatesAreTenCharacters) {
 }
 
 // Nothing of the season before stays in the tables of the new one.
-TEST(NewLeague, ClearsTablesPositionsAndDeductions) {
+TEST(NewLeagueRules, ClearsTablesPositionsAndDeductions) {
   Season s = testing::MakeSeason(6);
   for (int kind = 0; kind < TableKinds; ++kind) {
     s.Stats[kind][2].GoalsFor = 9;
@@ -59,7 +59,7 @@ TEST(NewLeague, ClearsTablesPositionsAndDeductions) {
   EXPECT_EQ(s.Fixture[0][0], NoTeam);
 }
 
-TEST(NewLeague, TeamNamesOfASeasonFile) {
+TEST(NewLeagueRules, TeamNamesOfASeasonFile) {
   Season s = testing::MakeSeason(20);
   s.TeamName[19] = "Letzter Verein.";
   const std::string bytes = EncodeSeason(s);
