@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -183,6 +184,8 @@ void Dialog::frame(int id, int x, int y, int w, int h, const std::string& captio
 void Dialog::calendar(int id, int x, int y, int w, int h) {
   auto* calendar = new QCalendarWidget(m_dialog);
   calendar->setGridVisible(true);
+  // Month and day names in the program's language, whatever the desktop's.
+  calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   QObject::connect(calendar, &QCalendarWidget::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
   add(id, calendar, x, y, w, h);
