@@ -8,6 +8,7 @@
 #include "league/files.h"
 #include "league/leagues.h"
 #include "league/season_file.h"
+#include "league/views/league_setup.h"
 #include "matchday/views/matchday_view.h"
 #include "scorers/views/scorer_view.h"
 #include "stats/views/balance_view.h"
@@ -174,8 +175,8 @@ std::vector<MenuRow> MakeMenuRows() {
       End(),
 
       Popup("&Ligadaten"),
-      NotBuilt(9, "&Neu anlegen"),
-      NotBuilt(10, "&Verändern"),
+      Command(9, "&Neu anlegen", [](const CommandContext& context) { NewLeague(context.state, context.ui); }),
+      Command(10, "&Verändern", [](const CommandContext& context) { LeagueSetupScreen(context.state, context.ui); }),
       Separator(),
       Command(12, "Liga &laden", [](const CommandContext& context) { LoadLeague(context.state, context.ui); }),
       Command(13, "Liga &sichern", [](const CommandContext& context) { SaveLeague(context.state, context.ui); }),

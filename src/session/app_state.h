@@ -29,6 +29,7 @@ struct AppState {
   bool DialogCancelled = false;  // the last dialog was cancelled
   bool Quit = false;             // the exit question was answered JA
   bool TableViewOn = false;      // the table view runs
+  bool HasByeTeam = false;       // the last new league was set up with an odd team count
 
   // Shared input state and view cursors.
   std::string PopupKeys;  // hot keys of the lines of the last pop-up menu

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "league/codepage.h"
@@ -80,10 +83,22 @@ class DialogWindow : public QDialog {
 Dialog::Dialog(Ui& ui, int number, const std::string& titleAnsi, int x, int y, int width, int height)
     : m_ui(ui), m_number(number) {
   m_dialog = new DialogWindow(ui, number, ui.window());
-  m_dialog->setWindowTitle(FromAnsi(titleAnsi));
   m_dialog->setWindowModality(Qt::ApplicationModal);
+  place(titleAnsi, x, y, width, height);
+}
+
+Dialog::Dialog(Ui& ui, int number, const std::string& titleAnsi, int x, int y, int width, int height, Dialog& owner)
+    : m_ui(ui), m_number(number) {
+  // A window owned by the modal one is not blocked by it.
+  m_dialog = new DialogWindow(ui, number, owner.widget());
+  m_dialog->setWindowModality(Qt::NonModal);
+  place(titleAnsi, x, y, width, height);
+}
+
+void Dialog::place(const std::string& titleAnsi, int x, int y, int width, int height) {
+  m_dialog->setWindowTitle(FromAnsi(titleAnsi));
   m_dialog->setFixedSize(width, height);
-  if (QWidget* main = ui.window()) {
+  if (QWidget* main = m_ui.window()) {
     const QPoint origin = main->mapToGlobal(QPoint(0, 0));
     m_dialog->move(origin.x() + x, origin.y() + y);
   } else {
@@ -178,6 +193,33 @@ void Dialog::dropDown(int id, int x, int y, int w, int h, const std::vector<std:
   add(id, list, x, y, w, list->sizeHint().height());
 }
 
+void Dialog::calendar(int id, int x, int y, int w, int h) {
+  auto* calendar = new QCalendarWidget(m_dialog);
+  calendar->setGridVisible(true);
+  // Month and day names in the program's language, whatever the desktop's.
+  calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  QObject::connect(calendar, &QCalendarWidget::clicked, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
+  add(id, calendar, x, y, w, h);
+}
+
+void Dialog::scrollBar(int id, int x, int y, int w, int h, int minimum, int maximum, int value) {
+  auto* bar = new QScrollBar(h > w ? Qt::Vertical : Qt::Horizontal, m_dialog);
+  bar->setRange(minimum, maximum);
+  bar->setPageStep(1);
+  bar->setValue(value);
+  // Only the user's moves post: a value the program sets is no command.
+  QObject::connect(bar, &QScrollBar::valueChanged, [this, id] {
+    if (!m_settingValue) m_ui.post(InputEvent::command(m_number, id));
+  });
+  add(id, bar, x, y, w, h);
+}
+
+void Dialog::watchEdits(int id) {
+  if (auto* field = qobject_cast<QLineEdit*>(control(id)))
+    QObject::connect(field, &QLineEdit::textEdited, [this, id] { m_ui.post(InputEvent::command(m_number, id)); });
+}
+
 QWidget* Dialog::control(int id) const {
   auto it = m_controls.find(id);
   return it == m_controls.end() ? nullptr : it->second;
@@ -199,6 +241,26 @@ void Dialog::setText(int id, const std::string& textAnsi) {
     label->setText(FromAnsi(textAnsi));
   else if (auto* button = qobject_cast<QAbstractButton*>(widget))
     button->setText(FromAnsi(textAnsi));
+}
+
+int Dialog::value(int id) const {
+  auto* bar = qobject_cast<QScrollBar*>(control(id));
+  return bar ? bar->value() : 0;
+}
+
+void Dialog::setValue(int id, int value) {
+  if (auto* bar = qobject_cast<QScrollBar*>(control(id))) {
+    m_settingValue = true;
+    bar->setValue(value);
+    m_settingValue = false;
+  }
+}
+
+CalendarDate Dialog::clickedDate(int id) const {
+  auto* calendar = qobject_cast<QCalendarWidget*>(control(id));
+  if (!calendar) return {};
+  const QDate date = calendar->selectedDate();
+  return {date.year(), date.month(), date.day()};
 }
 
 bool Dialog::checked(int id) const {
@@ -252,6 +314,27 @@ void Dialog::focusNext() {
 void Dialog::click(int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->click();
 }
+
+void Dialog::clickDate(int id, const CalendarDate& date) {
+  if (auto* calendar = qobject_cast<QCalendarWidget*>(control(id))) {
+    const QDate day(date.year, date.month, date.day);
+    calendar->setSelectedDate(day);
+    Q_EMIT calendar->clicked(day);
+  }
+}
+
+void Dialog::moveScrollBar(int id, int value) {
+  if (auto* bar = qobject_cast<QScrollBar*>(control(id))) bar->setValue(value);
+}
+
+void Dialog::type(int id, const std::string& textAnsi) {
+  if (auto* field = qobject_cast<QLineEdit*>(control(id))) {
+    field->setText(FromAnsi(textAnsi));
+    Q_EMIT field->textEdited(field->text());
+  }
+}
+
+void Dialog::hide() { m_dialog->hide(); }
 
 void Dialog::show() {
   m_dialog->show();

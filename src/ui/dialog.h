@@ -1,8 +1,10 @@
 // A modal dialog built at run time: labels, bordered edit fields, buttons,
 // check boxes, option buttons, a drop-down list and separator bars at their
-// pixel positions, each control addressed by its numeric id (also its
-// objectName). Buttons and the close box post dialog-command events; the
-// caller's loop takes them from Ui::waitEvent() like any other input.
+// pixel positions, a month calendar and a scroll bar, each control addressed
+// by its numeric id (also its objectName). Buttons and the close box post
+// dialog-command events, and so do a date clicked in a calendar, a scroll bar
+// moved by the user and a field whose edits are watched; the caller's loop
+// takes them from Ui::waitEvent() like any other input.
 // Texts cross this boundary in Windows-1252, as the season's DosToAnsi gives them.
 #pragma once
 
@@ -18,12 +20,21 @@ class QFont;
 
 namespace kelvaro {
 
+// A day of the month calendar.
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
 class Dialog {
  public:
   static constexpr int CloseBox = -1;  // control id of the close box (and ESC)
 
   // `x`, `y`: the top-left corner relative to the main window's top-left corner.
   Dialog(Ui& ui, int number, const std::string& titleAnsi, int x, int y, int width, int height);
+  // A form open beside `owner` while the owner runs modally: both take input.
+  Dialog(Ui& ui, int number, const std::string& titleAnsi, int x, int y, int width, int height, Dialog& owner);
   ~Dialog();
   Dialog(const Dialog&) = delete;
   Dialog& operator=(const Dialog&) = delete;
@@ -44,6 +55,12 @@ class Dialog {
   // chosen, -1 for none. `h` is the height of the opened list; the closed
   // control keeps the height of one line.
   void dropDown(int id, int x, int y, int w, int h, const std::vector<std::string>& itemsAnsi, int selected);
+  // A month calendar; a clicked date posts the control's id (read it with clickedDate).
+  void calendar(int id, int x, int y, int w, int h);
+  // A scroll bar, vertical when taller than wide; the user moving it posts the control's id.
+  void scrollBar(int id, int x, int y, int w, int h, int minimum, int maximum, int value);
+  // Every edit the user makes in the field posts the control's id.
+  void watchEdits(int id);
 
   // Labels without an id of their own get ids from here downwards.
   int anonymousId() { return m_nextAnonymous--; }
@@ -51,6 +68,9 @@ class Dialog {
   bool has(int id) const { return m_controls.count(id) != 0; }
   std::string text(int id) const;
   void setText(int id, const std::string& textAnsi);
+  int value(int id) const;           // a scroll bar's position
+  void setValue(int id, int value);  // posts nothing
+  CalendarDate clickedDate(int id) const;
   bool checked(int id) const;
   void setChecked(int id, bool on);
   // The chosen item of a drop-down list, -1 when none is chosen.
@@ -62,12 +82,19 @@ class Dialog {
   void focusNext();     // the Tab key
   // Clicks a button as the user would (tests use this).
   void click(int id);
+  // The user's hand on the other controls, for tests: a date clicked in a
+  // calendar, a scroll bar moved, a text typed into a field.
+  void clickDate(int id, const CalendarDate& date);
+  void moveScrollBar(int id, int value);
+  void type(int id, const std::string& textAnsi);
 
   void show();
+  void hide();  // the dialog stays open, out of sight, until shown again
   QDialog* widget() const { return m_dialog; }
   QWidget* control(int id) const;
 
  private:
+  void place(const std::string& titleAnsi, int x, int y, int width, int height);
   void add(int id, QWidget* w, int x, int y, int width, int height);
 
   Ui& m_ui;
@@ -75,6 +102,7 @@ class Dialog {
   QDialog* m_dialog = nullptr;
   std::map<int, QWidget*> m_controls;
   int m_nextAnonymous = -1000;
+  bool m_settingValue = false;  // setValue is moving a scroll bar
 };
 
 }  // namespace kelvaro

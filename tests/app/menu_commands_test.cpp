@@ -16,6 +16,7 @@
 #include "app/contact.h"
 #include "league/files.h"
 #include "league/leagues.h"
+#include "league/views/league_setup.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
 #include "support/test_app.h"
@@ -64,9 +65,9 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
 // the desktop, or else the league loaded.
 std::string Opened(League& app) {
   if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
-  for (const std::string& heading :
-       {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8),
-        Cp850ToUtf8(app.canvas.textAt(140, 4)), app.canvas.textAt(8, 12), Cp850ToUtf8(app.canvas.textAt(1, 4))})
+  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8),
+                                     Cp850ToUtf8(app.canvas.textAt(140, 4)), app.canvas.textAt(8, 12),
+                                     Cp850ToUtf8(app.canvas.textAt(1, 4)), app.canvas.textAt(302, 4)})
     if (!heading.empty()) return heading;
   if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
   return "league " + app.state.season.LeagueCode;
@@ -82,6 +83,8 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
   };
   const Case cases[] = {
       {1, "dialog " + std::to_string(AboutDialogNo), false},
+      {9, "dialog " + std::to_string(TeamCountDialogNo), true},
+      {10, "Anzeigen der Ligadaten", true},
       {12, "open Liga laden", true},
       {13, "save Liga sichern", true},
       {22, "Spielplan der 1. Bundesliga 19/20", true},

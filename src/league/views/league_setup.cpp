@@ -1,0 +1,178 @@
+#include "league/views/league_setup.h"
+
+#include "league/codepage.h"
+#include "league/new_league.h"
+#include "league/text_format.h"
+#include "league/views/league_name_dialog.h"
+#include "league/views/matchday_dates_dialog.h"
+#include "league/views/team_names_dialog.h"
+#include "session/session.h"
+#include "ui/alert_box.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string TeamCountTitle = "Neue Liga anlegen:";
+const std::string TeamCountRefused = "Bitte eine Teamanzahl von 2 bis 128 eingeben.";
+
+const std::string ScreenTitle = "Anzeigen der Ligadaten";
+const std::string CommandLine =
+    "(1) = Liganame  |  (2) = Teamnamen  |  (3) = Termine  |  (4) = Paarungen  |  (5) = Ende";
+
+// Dlg_4: the team count, refused and asked again until it is 2 to 128.
+class TeamCountDialog {
+ public:
+  TeamCountDialog(const AppState& state, Ui& ui)
+      : m_ui(ui), m_dialog(ui, TeamCountDialogNo, TeamCountTitle, 270, 120, 260, 108) {
+    using namespace TeamCountControl;
+    m_dialog.label(Caption, 14, 20, 130, 20, "Anzahl der Teams:");
+    m_dialog.edit(Count, 150, 16, 60, 24, std::to_string(state.season.TeamCount), true);
+    m_dialog.button(Ok, 14, 64, 110, 28, "&OK");
+    m_dialog.button(Cancel, 136, 64, 110, 28, "&Abbruch");
+    m_dialog.setDefaultButton(Ok);
+  }
+
+  // The count typed, or 0 when the dialog was cancelled or closed.
+  int run() {
+    m_dialog.show();
+    m_dialog.focus(TeamCountControl::Count);
+    while (!m_done) handle(m_ui.waitEvent());
+    return m_count;
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Close) m_done = true;
+    if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != TeamCountDialogNo) return;
+    switch (e.code) {
+      case TeamCountControl::Ok:
+        if (const auto count = ParseTeamCount(m_dialog.text(TeamCountControl::Count))) {
+          m_count = *count;
+          m_done = true;
+        } else {
+          StandardAlert(m_ui, MessageIcon::Warning, TeamCountRefused, 1, "&OK");
+          m_dialog.focus(TeamCountControl::Count);
+        }
+        break;
+      case TeamCountControl::Cancel:
+      case Dialog::CloseBox:
+        m_done = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  Ui& m_ui;
+  Dialog m_dialog;
+  int m_count = 0;
+  bool m_done = false;
+};
+
+// Rows of teams and dates are closer the more teams there are, so that
+// every team fits on the screen.
+int RowHeight(int teams) {
+  if (teams >= 4 && teams <= 12) return 21;
+  if (teams >= 14 && teams <= 18) return 17;
+  if (teams == 20) return 16;
+  return 14;
+}
+
+class SetupScreen {
+ public:
+  SetupScreen(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_season(state.season) {}
+
+  void run() {
+    m_state.LeaveView = false;
+    DeriveMatchdayValues(m_season);
+    m_season.MatchdayCount = static_cast<uint8_t>(2 * (m_season.TeamCount - 1));
+    draw();
+    while (!m_state.LeaveView) handle(m_ui.waitEvent());
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Close) {
+      m_state.LeaveView = true;
+      return;
+    }
+    if (e.kind != InputEvent::Kind::Char) return;
+    // Each command runs its dialogs to the end before the next key is read,
+    // so a key typed meanwhile starts no second one.
+    switch (e.code) {
+      case '1':
+        EditLeagueName(m_state, m_ui);
+        draw();
+        break;
+      case '2':
+        EditTeamNames(m_state, m_ui);
+        draw();
+        break;
+      case '3':
+        EditMatchdayDates(m_state, m_ui);
+        draw();
+        break;
+      case '5':
+        m_state.LeaveView = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void draw() {
+    const Season& s = m_season;
+    const int teams = s.TeamCount;
+    const int r = RowHeight(teams);
+    Canvas& c = m_ui.canvas();
+    c.clearToWhite();
+    c.selectFont(8);
+    c.setTextColour(0);
+    c.setBackground(15);
+    c.text(302, 4, ScreenTitle);
+    c.text(24, 28, "Liganame: " + s.LeagueTitle + std::string(10, ' '));
+    c.text(24, 46, "Teamanzahl: " + str(teams));
+    c.text(460, 41, "Spieltermine:");
+    for (int i = 1; i <= teams; ++i) c.text(4, 4 * r + (i - 1) * r, right(i, 2) + ": " + s.TeamName[i - 1]);
+    // Matchday i of the first half on the left, its return match i + T - 1 on the right.
+    for (int i = 1; i <= teams - 1; ++i)
+      c.text(356, 4 * r - 1 + (i - 1) * r,
+             right(i, 2) + ": " + s.MatchdayDate[i - 1] + std::string(10, ' ') + right(i + teams - 1, 2) + ": " +
+                 s.MatchdayDate[i + teams - 2]);
+    c.text(6, 398, CommandLine);
+    m_ui.refresh();
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  Season& m_season;
+};
+
+}  // namespace
+
+void NewLeague(AppState& state, Ui& ui) {
+  ui.canvas().clearToWhite();
+  ui.refresh();
+  state.HasByeTeam = false;
+  const int typed = TeamCountDialog(state, ui).run();
+  state.DialogCancelled = typed == 0;
+  if (typed == 0) return;
+  Season& s = state.season;
+  // An odd count plays with the bye team: whoever meets it has the matchday off.
+  state.HasByeTeam = typed % 2 == 1;
+  s.TeamCount = static_cast<uint8_t>(typed + (state.HasByeTeam ? 1 : 0));
+  ResetSeason(s, state.HasByeTeam);
+  ClearForNewLeague(s);
+  // The new league has no file yet: no save may replace the season it was set up over.
+  state.SeasonFilePath.clear();
+  state.DataSaved = false;
+  LeagueSetupScreen(state, ui);
+}
+
+void LeagueSetupScreen(AppState& state, Ui& ui) {
+  if (state.season.TeamCount < MinNewLeagueTeams) return;
+  SetupScreen(state, ui).run();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,170 @@
+#include "league/views/matchday_dates_dialog.h"
+
+#include <QFont>
+#include <algorithm>
+#include <cstdio>
+
+#include "league/codepage.h"
+#include "league/new_league.h"
+#include "league/text_format.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string DatesTitle = "Bitte Termine  der Spieltage eingeben:";
+const std::string CalendarTitle = Utf8ToCp1252("Bitte Datum auswählen:");  // the dialog takes Windows-1252
+
+using namespace MatchdayDatesControl;
+using namespace DateCalendarControl;
+
+constexpr int Columns = 4;
+constexpr int ColumnX[Columns] = {30, 146, 262, 378};
+constexpr int FieldWidth = 88;
+constexpr int FieldHeight = 22;
+
+int RowY(int row) { return 28 * row + 10; }
+
+// "05.08.2022": two-digit day and month, four-digit year.
+std::string DateText(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day % 100, date.month % 100, date.year % 10000);
+  return text;
+}
+
+// Dlg_7 and, beside it, frm6: a date clicked in the calendar goes to the
+// target matchday, which then moves on, so clicking the dates of a season
+// one after another fills matchday after matchday.
+class MatchdayDatesDialog {
+ public:
+  MatchdayDatesDialog(AppState& state, Ui& ui)
+      : m_state(state),
+        m_ui(ui),
+        m_season(state.season),
+        m_dates(ui, MatchdayDatesDialogNo, DatesTitle, 10, 20, 488, 7 * (state.season.MatchdayCount - 1) + 100),
+        m_calendar(ui, DateCalendarDialogNo, CalendarTitle, 506, 20, 284, 290, m_dates) {
+    buildDates();
+    buildCalendar();
+  }
+
+  void run() {
+    m_dates.show();
+    m_calendar.show();
+    m_dates.focus(Date);
+    while (!m_done) handle(m_ui.waitEvent());
+  }
+
+ private:
+  void buildDates() {
+    QFont courier("Courier");
+    courier.setStyleHint(QFont::TypeWriter);
+    m_dates.setFont(courier);
+    int lastRowY = RowY(0);
+    for (int md = 0; md < m_season.MatchdayCount; ++md) {
+      const int x = ColumnX[md % Columns];
+      lastRowY = RowY(md / Columns);
+      m_dates.label(m_dates.anonymousId(), x - 25, lastRowY + 3, 25, 20, std::to_string(md + 1) + ":");
+      // The dates stand in the fields as the season holds them.
+      m_dates.edit(Date + md, x, lastRowY, FieldWidth, FieldHeight, m_season.MatchdayDate[md]);
+    }
+    const int buttonsY = lastRowY + 30;
+    m_dates.button(Ok, 100, buttonsY, 120, 26, "&OK");
+    m_dates.button(Cancel, 268, buttonsY, 120, 26, "&Abbruch");
+  }
+
+  void buildCalendar() {
+    m_calendar.calendar(Calendar, 8, 8, 268, 200);
+    m_calendar.label(Caption, 8, 224, 130, 20, "Spieltag-Nummer:");
+    m_calendar.edit(Target, 140, 220, 50, 24, "1", true);
+    m_calendar.watchEdits(Target);
+    m_calendar.scrollBar(TargetBar, 8, 256, 268, 20, 1, m_season.MatchdayCount + 1, 1);
+  }
+
+  void handle(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Close) m_done = true;
+    if (e.kind != InputEvent::Kind::DialogCommand) return;
+    if (e.dialog == MatchdayDatesDialogNo) datesCommand(e.code);
+    if (e.dialog == DateCalendarDialogNo) calendarCommand(e.code);
+  }
+
+  void datesCommand(int id) {
+    switch (id) {
+      case Ok:
+        for (int md = 0; md < m_season.MatchdayCount; ++md)
+          m_season.MatchdayDate[md] = FitMatchdayDate(AnsiToDos(m_dates.text(Date + md)));
+        m_state.DataSaved = false;
+        m_done = true;
+        break;
+      case Cancel:
+      case Dialog::CloseBox:
+        m_done = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void calendarCommand(int id) {
+    switch (id) {
+      case Calendar:
+        takeDate(m_calendar.clickedDate(Calendar));
+        break;
+      case TargetBar:
+        // scl1_Change
+        showTarget(std::max(1, m_calendar.value(TargetBar)));
+        break;
+      case Target:
+        typedTarget();
+        break;
+      case Dialog::CloseBox:
+        // The dates can still be typed; only the calendar goes.
+        m_calendar.hide();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // mv1_DateClick. The scroll bar reaches one past the last matchday, where
+  // no date field is: a click there changes nothing.
+  void takeDate(const CalendarDate& date) {
+    if (m_target < 1 || m_target > m_season.MatchdayCount) return;
+    m_dates.setText(Date + m_target - 1, DateText(date));
+    showTarget(std::min(m_target + 1, static_cast<int>(m_season.MatchdayCount)));
+  }
+
+  // ed3_Change: a number typed, kept to the season's matchdays, moves the
+  // scroll bar; a number out of range is shown as the one taken.
+  void typedTarget() {
+    const std::string text = m_calendar.text(Target);
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return;
+    const int typed = std::stoi(text);
+    const int target = std::clamp(typed, 1, static_cast<int>(m_season.MatchdayCount));
+    m_target = target;
+    m_calendar.setValue(TargetBar, target);
+    if (target != typed) m_calendar.setText(Target, str(target));
+  }
+
+  void showTarget(int target) {
+    m_target = target;
+    m_calendar.setValue(TargetBar, target);
+    m_calendar.setText(Target, str(target));
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  Season& m_season;
+  Dialog m_dates;
+  Dialog m_calendar;
+  int m_target = 1;  // 1-based
+  bool m_done = false;
+};
+
+}  // namespace
+
+void EditMatchdayDates(AppState& state, Ui& ui) {
+  if (state.season.MatchdayCount == 0) return;
+  MatchdayDatesDialog(state, ui).run();
+}
+
+}  // namespace kelvaro
