@@ -417,7 +417,8 @@ class FixtureBuilderView {
     const int leftEmpty = FillEmptyMatchdays(m_season);
     if (m_season.Fixture.cells != before.Fixture.cells) changed();
     if (leftEmpty > 0) Tell(m_ui, str(leftEmpty) + " Spieltage bleiben leer: keine passenden Paarungen mehr.");
-    openMatchday(true);
+    // The matchday being built stays as far as it is; only what was empty is filled.
+    draw();
   }
 
   void textStyle(int colour) {
