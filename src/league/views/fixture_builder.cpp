@@ -176,14 +176,9 @@ class FixtureBuilderView {
         command(Field::Confirm);
         break;
       case 'S':
-        // By key to the file the season came from; a new league has none yet.
-        m_cleared = false;
-        if (Ask(m_ui, SaveQuestion, 1)) {
-          if (m_state.SeasonFilePath.empty())
-            SaveToStandardPath(m_state, m_ui);
-          else
-            SaveSeason(m_state, m_ui);
-        }
+        // Like "absaven": the file the season was loaded from may belong to
+        // another league or season than the one set up since.
+        command(Field::Save);
         break;
       case 'X':
       case Typed::Escape:
@@ -386,11 +381,9 @@ class FixtureBuilderView {
     return -1;
   }
 
-  // "Termin": the dates of the set-up; the heading shows the new date.
-  void editDates() {
-    // The set-up screen's matchday dates dialog opens here.
-    draw();
-  }
+  // "Termin": the matchday dates dialog of the set-up screen; the heading
+  // then shows the new date.
+  void editDates() { draw(); }
 
   // "+ Tag": a team standing twice is refused; an incomplete matchday or a
   // pairing played before goes on only when the user says so.

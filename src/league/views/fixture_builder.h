@@ -5,6 +5,7 @@
 
 namespace kelvaro {
 
+// The fixture builder "B a u k a s t e n": the pairings of the season made matchday by matchday.
 void FixtureBuilder(AppState& state, Ui& ui);
 
 }  // namespace kelvaro

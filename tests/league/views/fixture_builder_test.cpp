@@ -273,18 +273,26 @@ TEST(FixtureBuilder, SavingANewLeagueAsksBeforeReplacingAnExistingFile) {
   EXPECT_TRUE(app.state.DataSaved);
 }
 
-// A loaded season saves by key to its own file, by "absaven" to its standard
-// name, a three-character league code with its "_" like every other.
-TEST(FixtureBuilder, SavePaths) {
+// A loaded season, too, is saved under its standard name, never over the
+// file it was loaded from (which may hold another league); a three-character
+// league code keeps its "_" like every other.
+TEST(FixtureBuilder, SavesGoToTheStandardName) {
   BuilderApp app(4, true);
   app.state.season.LeagueCode = "ABC";
-  app.state.SeasonFilePath = app.state.DataFolder + "copy.DAT";
+  const std::string loadedFrom = app.state.DataFolder + "1_14_15.DAT";
+  app.store("1_14_15.DAT", MakeSeason(6, "1", "14_15"));
+  std::string before;
+  ASSERT_TRUE(testing::ReadTestFile(loadedFrom, before));
+  app.state.SeasonFilePath = loadedFrom;
   app.type("sj");
   app.clickField(7);
   app.type("jx");
   app.run();
-  EXPECT_TRUE(FileExists(app.state.DataFolder + "copy.DAT"));
+  std::string after;
+  ASSERT_TRUE(testing::ReadTestFile(loadedFrom, after));
+  EXPECT_EQ(after, before);
   EXPECT_TRUE(FileExists(app.state.DataFolder + "ABC_15_16.DAT"));
+  EXPECT_EQ(app.state.SeasonFilePath, app.state.DataFolder + "ABC_15_16.DAT");
   EXPECT_TRUE(app.platform.callsOf("message").empty());
 }
 
