@@ -8,6 +8,7 @@
 #include "league/codepage.h"
 #include "league/files.h"
 #include "league/fixture_plan.h"
+#include "session/session.h"
 #include "support/test_app.h"
 
 namespace kelvaro {
@@ -271,6 +272,19 @@ TEST(FixtureBuilder, SavingANewLeagueAsksBeforeReplacingAnExistingFile) {
   EXPECT_EQ(after, EncodeSeason(app.state.season));
   EXPECT_EQ(app.state.SeasonFilePath, file);
   EXPECT_TRUE(app.state.DataSaved);
+}
+
+// A new league filled by "auto" and saved reads back with every pairing.
+TEST(FixtureBuilder, AnAutomaticFixtureListIsSavedAndReadBack) {
+  BuilderApp app(18);
+  app.type("aj");
+  app.clickField(7);
+  app.type("jx");
+  app.run();
+  const ByteGrid built = app.state.season.Fixture;
+  ASSERT_TRUE(LoadSeason(app.state, app.ui, app.state.DataFolder + "2_15_16.DAT"));
+  EXPECT_EQ(app.state.season.Fixture.cells, built.cells);
+  for (int md = 0; md < 34; ++md) EXPECT_FALSE(MatchdayIncompleteOrRepeated(app.state.season, md)) << md;
 }
 
 // A loaded season, too, is saved under its standard name, never over the
