@@ -148,23 +148,26 @@ TEST(FixtureBuilder, UndoTakesBackAPlacementAndAClearedMatchday) {
 }
 
 TEST(FixtureBuilder, SwapExchangesTwoTeamsOfTheMatchday) {
+  constexpr int E = NoTeam;
+  // Matchday 1 of the test fixture (0-based teams) with its last game taken
+  // away, so that teams 9 and 10 are not on it.
+  const std::vector<int> opened = {17, 0, 1, 16, 2, 15, 3, 14, 4, 13, 5, 12, 6, 11, 7, 10, E, E};
   struct Case {
     const char* name;
-    int first, second;  // 1-based; the first by click, the second typed
-    std::vector<int> slotsAfter;
+    int first, second;            // 1-based; the first by click, the second typed
+    std::vector<int> firstSlots;  // slots 0 to 3 afterwards
   };
-  // Matchday 1 of the fixture with its last game missing: teams 3 and 15 are not on it.
   const std::vector<Case> cases = {
-      {"home and away of one game", 18, 1, {0, 17}},
-      {"teams of two games", 18, 2, {1, 16}},
-      {"a first team not on the matchday", 3, 2, {1}},
+      {"home and away of one game", 18, 1, {0, 17, 1, 16}},
+      {"teams of two games", 18, 2, {1, 0, 17, 16}},
+      {"a first team not on the matchday", 9, 2, {1, 0, 8, 16}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuilderApp app(18, true);
     Season& s = app.state.season;
     s.Fixture[0][16] = s.Fixture[0][17] = NoTeam;
-    const std::vector<int> opened = app.matchday(0);
+    ASSERT_EQ(app.matchday(0), opened);
     std::string shownFirst;
     app.type("w");
     app.clickTeam(c.first);
@@ -173,15 +176,7 @@ TEST(FixtureBuilder, SwapExchangesTwoTeamsOfTheMatchday) {
     app.type("x");
     app.run();
     std::vector<int> expected = opened;
-    const auto slotOf = [&opened](int team) {
-      for (size_t i = 0; i < opened.size(); ++i)
-        if (opened[i] == team) return static_cast<int>(i);
-      return -1;
-    };
-    const int firstSlot = slotOf(c.first - 1);
-    const int secondSlot = slotOf(c.second - 1);
-    if (secondSlot >= 0) expected[secondSlot] = c.first - 1;
-    expected[firstSlot < 0 ? 0 : firstSlot] = c.second - 1;
+    std::copy(c.firstSlots.begin(), c.firstSlots.end(), expected.begin());
     EXPECT_EQ(app.matchday(0), expected);
     EXPECT_EQ(shownFirst, s.TeamName[c.first - 1]);
     EXPECT_FALSE(app.state.DataSaved);
