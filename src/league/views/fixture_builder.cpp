@@ -5,6 +5,7 @@
 // empty with a whole double round robin.
 #include "league/views/fixture_builder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -406,10 +407,11 @@ class FixtureBuilderView {
 
   void fillAutomatically() {
     if (!Ask(m_ui, AutoQuestion, 1)) return;
-    const Season before = m_season;
+    const ByteGrid before = m_season.Fixture;
     const int leftEmpty = FillEmptyMatchdays(m_season);
-    if (m_season.Fixture.cells != before.Fixture.cells) changed();
-    if (leftEmpty > 0) Tell(m_ui, str(leftEmpty) + " Spieltage bleiben leer: keine passenden Paarungen mehr.");
+    if (m_season.Fixture.cells != before.cells) changed();
+    if (leftEmpty == 1) Tell(m_ui, "1 Spieltag bleibt leer: keine passenden Paarungen mehr.");
+    if (leftEmpty > 1) Tell(m_ui, str(leftEmpty) + " Spieltage bleiben leer: keine passenden Paarungen mehr.");
     // The matchday being built stays as far as it is; only what was empty is filled.
     draw();
   }
