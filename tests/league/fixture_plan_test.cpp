@@ -116,6 +116,19 @@ TEST(FixturePlan, MatchdaysAlreadyBuiltAreKept) {
   EXPECT_EQ(own.Fixture[2][1], 1);
 }
 
+// Six teams whose first three matchdays pair every team of 1 to 3 with every
+// team of 4 to 6: what is left are two groups of three, which no matchday can
+// pair, so the last two first-half matchdays stay empty (and their mirrors too).
+TEST(FixturePlan, MatchdaysNoPairingsFitStayEmpty) {
+  Season s = EmptyLeague(6);
+  const int built[3][6] = {{0, 3, 1, 4, 2, 5}, {0, 4, 1, 5, 2, 3}, {0, 5, 1, 3, 2, 4}};
+  for (int md = 0; md < 3; ++md)
+    for (int slot = 0; slot < 6; ++slot) s.Fixture[md][slot] = static_cast<uint8_t>(built[md][slot]);
+  EXPECT_EQ(FillEmptyMatchdays(s), 2);
+  for (int md : {3, 4, 8, 9}) EXPECT_TRUE(IsMatchdayEmpty(s, md)) << md;
+  for (int md : {5, 6, 7}) EXPECT_FALSE(IsMatchdayEmpty(s, md)) << md;
+}
+
 TEST(FixturePlan, ChecksBeforeConfirmingAMatchday) {
   struct Case {
     const char* name;
