@@ -105,6 +105,15 @@ const std::vector<Command>& Commands() {
        "  --format text   als ASCII-Liste (Vorgabe)\n"
        "  --format html   als HTML-Datei\n",
        ScorerListCommand},
+      {"fixtures", "  kelvaro-tool fixtures TEAMANZAHL\n",
+       "Aufruf: kelvaro-tool fixtures TEAMANZAHL\n"
+       "\n"
+       "Gibt den Spielplan aus, den der Baukasten mit \"auto\" für eine neue Liga mit\n"
+       "TEAMANZAHL (2 bis 128) Mannschaften anlegt: eine Zeile je Spiel, durch\n"
+       "Tabulatoren getrennt: Spieltag, Nummer der Heim- und der Gastmannschaft (ab 1,\n"
+       "in der Reihenfolge der Mannschaften). Bei ungerader Anzahl ist die letzte\n"
+       "Nummer die spielfreie Mannschaft.\n",
+       Fixtures},
   };
   return commands;
 }

@@ -73,5 +73,6 @@ int Stats(const std::vector<std::string>& args);
 int Balance(const std::vector<std::string>& args);
 int Form(const std::vector<std::string>& args);
 int ScorerListCommand(const std::vector<std::string>& args);
+int Fixtures(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

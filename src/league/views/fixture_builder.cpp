@@ -1,0 +1,514 @@
+// The fixture builder "B a u k a s t e n": the user pairs the teams of the
+// first half matchday by matchday, by clicking them in the team list or by
+// typing their numbers; every confirmed matchday becomes, with home and away
+// exchanged, its matchday of the second half. "auto" fills what is still
+// empty with a whole double round robin.
+#include "league/views/fixture_builder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "league/codepage.h"
+#include "league/files.h"
+#include "league/fixture_plan.h"
+#include "league/text_format.h"
+#include "session/session.h"
+#include "ui/alert_box.h"
+#include "ui/bevel.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string Title = "B a u k a s t e n";
+const std::string ToolboxTitle = "W e r k z e u g";
+// In the DOS code page the canvas draws.
+const std::vector<std::string> ToolboxLines = {
+    Utf8ToCp850("löschen    zurück   (C)(U)"), Utf8ToCp850("tausche    Termin   (W)(T)"),
+    Utf8ToCp850("- Tag      + Tag    (-)(+)"), Utf8ToCp850("absaven    Ausweg   (S)(X)"),
+    Utf8ToCp850("auto                (A)")};
+const std::string SaveQuestion = "Alle Daten abspeichern?";
+const std::string TeamTwiceMessage = "Ein Team steht zweimal auf diesem Spieltag.";
+const std::string IncompleteQuestion = "Spieltag unvollständig oder Paarung doppelt - trotzdem weiter?";
+const std::string AutoQuestion = "Leere Spieltage automatisch füllen?";
+const std::string SwapPrompt = "Tausch:";
+const std::string SwapArrow = "<=>";
+
+// The toolbox fields, numbered as the toolbox is laid out: left column odd,
+// right column even, row by row.
+namespace Field {
+constexpr int Clear = 1;     // löschen
+constexpr int Undo = 2;      // zurück
+constexpr int Swap = 3;      // tausche
+constexpr int Dates = 4;     // Termin
+constexpr int Previous = 5;  // - Tag
+constexpr int Confirm = 6;   // + Tag
+constexpr int Save = 7;      // absaven
+constexpr int Leave = 8;     // Ausweg
+constexpr int AutoFill = 9;  // auto
+}  // namespace Field
+
+// Where things stand (canvas pixels; text columns and rows of the 8 x 12 grid from 1).
+constexpr int TitleX = 508;
+constexpr int TitleY = 21;
+constexpr int ToolboxTitleX = 538;
+constexpr int ToolboxTitleY = 242;
+constexpr int ToolboxTextX = 527;
+constexpr int ToolboxTextY[] = {265, 285, 305, 324, 344};
+constexpr int ToolboxLeft = 517;
+constexpr int ToolboxTop = 260;
+constexpr int ToolboxRight = 680;
+constexpr int ToolboxBottom = 361;  // one row below the four of the original toolbox: "auto"
+constexpr int ToolboxDivider = 600;
+constexpr int ToolboxClickLeft = 516;
+constexpr int ToolboxClickRight = 677;
+constexpr int ToolboxRowHeight = 20;
+constexpr int ListLeft = 416;
+constexpr int ListTop = 38;
+constexpr int ListRight = 734;
+constexpr int ListClickLeft = 421;
+constexpr int ListClickRight = 727;
+constexpr int ListClickTop = 40;
+constexpr int ListRowHeight = 18;
+constexpr int ListDivider = 575;
+constexpr int LeftTeamX = 425;
+constexpr int RightTeamX = 584;
+constexpr int LeftCellX = 421;
+constexpr int RightCellX = 579;
+constexpr int CellWidth = 153;
+
+int ColumnX(int column) { return 8 * (column - 1); }
+int RowY(int row) { return 12 * (row - 1); }
+
+constexpr int HeadingColumn = 8;
+constexpr int HeadingRow = 2;
+constexpr int HomeColumn = 4;
+constexpr int AwayColumn = 22;
+constexpr int SwapRow = 25;
+constexpr int SwapFirstColumn = 8;
+constexpr int SwapArrowColumn = 23;
+constexpr int SwapSecondColumn = 26;
+
+int ListBottom(int teams) { return 9 * teams + 40; }
+
+// A yes/no question of the drawn alert box; true for JA.
+bool Ask(Ui& ui, const std::string& question, int preselected) {
+  constexpr int Ja = 1;
+  const int answer = AlertBox(ui, "_JA|_NEIN", preselected, Utf8ToCp850(question), 0, 0, true);
+  return answer == Ja;
+}
+
+void Tell(Ui& ui, const std::string& message) { AlertBox(ui, "_OK", 1, Utf8ToCp850(message), 0, 0, true); }
+
+// The season under its standard name in the data folder. A file of that
+// name that the season was not loaded from (a new league set up on top of
+// a loaded season, say) is replaced only when the user says JA.
+bool SaveToStandardPath(AppState& state, Ui& ui) {
+  const std::string target = StandardSeasonPath(state);
+  if (PathExists(target) && !SameFile(target, state.SeasonFilePath) && !IsWriteProtected(target)) {
+    constexpr int Ja = 1;
+    constexpr int Nein = 2;
+    if (ui.platform().messageBox(MessageIcon::Question,
+                                 "Die Datei " + FileNameOf(target) + " gibt es schon. Überschreiben?", Nein,
+                                 "&JA|&NEIN") != Ja)
+      return false;
+  }
+  const std::string previous = state.SeasonFilePath;
+  state.SeasonFilePath = target;
+  if (SaveSeason(state, ui)) return true;
+  state.SeasonFilePath = previous;
+  return false;
+}
+
+class FixtureBuilderView {
+ public:
+  FixtureBuilderView(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_season(state.season) {}
+
+  void run() {
+    openMatchday(true);
+    while (!m_done) handle(m_ui.waitEvent());
+  }
+
+ private:
+  void handle(const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Char:
+        key(e.code);
+        break;
+      case InputEvent::Kind::MouseDown:
+        if (e.code == MouseButton::Left) click(e.x, e.y);
+        break;
+      case InputEvent::Kind::Close:
+        m_done = true;
+        break;
+      default:
+        break;
+    }
+    if (m_state.Quit) m_done = true;
+  }
+
+  void key(int code) {
+    if (code >= '0' && code <= '9') {
+      typeDigit(code - '0');
+      return;
+    }
+    switch (std::toupper(code & 0xFF)) {
+      case Typed::Enter:
+        placeTyped();
+        break;
+      case 'C':
+        command(Field::Clear);
+        break;
+      case 'U':
+      case Key::Back:
+        command(Field::Undo);
+        break;
+      case 'W':
+        command(Field::Swap);
+        break;
+      case 'T':
+        command(Field::Dates);
+        break;
+      case '-':
+        command(Field::Previous);
+        break;
+      case '+':
+        command(Field::Confirm);
+        break;
+      case 'S':
+        // Like "absaven": the file the season was loaded from may belong to
+        // another league or season than the one set up since.
+        command(Field::Save);
+        break;
+      case 'X':
+      case Typed::Escape:
+        m_done = true;
+        break;
+      case 'A':
+        command(Field::AutoFill);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void click(int x, int y) {
+    const int team = teamAt(x, y);
+    if (team >= 0) {
+      m_typed = 0;
+      place(team);
+      return;
+    }
+    const int field = fieldAt(x, y);
+    if (field > 0) command(field);
+  }
+
+  // The 0-based team whose cell holds (x, y), or -1.
+  int teamAt(int x, int y) const {
+    if (x < ListClickLeft || x > ListClickRight || y < ListClickTop || y >= ListBottom(m_season.TeamCount)) return -1;
+    const int row = (y - ListClickTop) / ListRowHeight + 1;
+    const int team = x < ListDivider ? 2 * row - 1 : 2 * row;
+    return team <= m_season.TeamCount ? team - 1 : -1;
+  }
+
+  // The toolbox field at (x, y), or 0; below the last command there is none.
+  int fieldAt(int x, int y) const {
+    if (x < ToolboxClickLeft || x > ToolboxClickRight || y < ToolboxTop || y >= ToolboxBottom) return 0;
+    const int row = (y - ToolboxTop) / ToolboxRowHeight + 1;
+    const int field = x < ToolboxDivider ? 2 * row - 1 : 2 * row;
+    return field <= Field::AutoFill ? field : 0;
+  }
+
+  void command(int field) {
+    const bool wasCleared = m_cleared;
+    m_cleared = false;
+    switch (field) {
+      case Field::Clear:
+        clearMatchday();
+        break;
+      case Field::Undo:
+        undo(wasCleared);
+        break;
+      case Field::Swap:
+        swapTeams();
+        break;
+      case Field::Dates:
+        editDates();
+        break;
+      case Field::Previous:
+        if (m_md > 0) --m_md;
+        openMatchday(true);
+        break;
+      case Field::Confirm:
+        confirmMatchday();
+        break;
+      case Field::Save:
+        if (Ask(m_ui, SaveQuestion, 1)) SaveToStandardPath(m_state, m_ui);
+        break;
+      case Field::Leave:
+        m_done = true;
+        break;
+      case Field::AutoFill:
+        fillAutomatically();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Opens matchday m_md: every team may be placed again from slot 0 on; the
+  // slots as they stand are kept for "zurück" unless "löschen" just emptied them.
+  void openMatchday(bool takeSaved) {
+    m_available.assign(m_season.TeamCount, true);
+    if (takeSaved) m_savedSlots.assign(m_season.Fixture[m_md], m_season.Fixture[m_md] + m_season.Fixture.cols);
+    m_replaced.clear();
+    m_nextSlot = 0;
+    m_typed = 0;
+    draw();
+  }
+
+  void changed() { m_state.DataSaved = false; }
+
+  // The digits typed so far make one number; one that names no team is dropped.
+  void typeDigit(int digit) {
+    m_typed = m_typed * 10 + digit;
+    if (m_typed == 0 || m_typed > m_season.TeamCount) m_typed = 0;
+  }
+
+  void placeTyped() {
+    const int number = m_typed;
+    m_typed = 0;
+    if (number > 0) place(number - 1);
+  }
+
+  void place(int team) {
+    if (!m_available[team] || m_nextSlot >= m_season.Fixture.cols) return;
+    m_cleared = false;
+    m_available[team] = false;
+    drawTeam(team);
+    uint8_t* matchday = m_season.Fixture[m_md];
+    m_replaced.push_back(matchday[m_nextSlot]);
+    matchday[m_nextSlot] = static_cast<uint8_t>(team);
+    Canvas& c = m_ui.canvas();
+    textStyle(Black);
+    c.text(ColumnX(m_nextSlot % 2 == 0 ? HomeColumn : AwayColumn), gameY(m_nextSlot / 2), m_season.TeamName[team]);
+    ++m_nextSlot;
+    changed();
+    m_ui.refresh();
+  }
+
+  void clearMatchday() {
+    uint8_t* matchday = m_season.Fixture[m_md];
+    std::fill(matchday, matchday + m_season.Fixture.cols, NoTeam);
+    changed();
+    openMatchday(false);
+    m_cleared = true;
+  }
+
+  // After "löschen" the matchday as it was opened; otherwise the last placement undone.
+  void undo(bool afterClear) {
+    uint8_t* matchday = m_season.Fixture[m_md];
+    if (afterClear) {
+      std::copy(m_savedSlots.begin(), m_savedSlots.end(), matchday);
+      changed();
+      openMatchday(false);
+      return;
+    }
+    if (m_nextSlot == 0 || m_replaced.empty()) return;
+    --m_nextSlot;
+    const int team = matchday[m_nextSlot];
+    if (team < m_season.TeamCount) m_available[team] = true;
+    matchday[m_nextSlot] = m_replaced.back();
+    m_replaced.pop_back();
+    changed();
+    draw();
+  }
+
+  // Two teams, each by a click in the team list or by number and Enter:
+  // the first takes the second's slot and the second the first's, slot 0
+  // when the first is not on the matchday.
+  void swapTeams() {
+    Canvas& c = m_ui.canvas();
+    textStyle(Black);
+    c.text(ColumnX(1), RowY(SwapRow), SwapPrompt);
+    c.text(ColumnX(SwapArrowColumn), RowY(SwapRow), SwapArrow);
+    m_ui.refresh();
+    const int first = readTeam(SwapFirstColumn);
+    const int second = first < 0 ? -1 : readTeam(SwapSecondColumn);
+    if (second >= 0) {
+      uint8_t* matchday = m_season.Fixture[m_md];
+      const int firstSlot = slotOf(first);
+      const int secondSlot = slotOf(second);
+      if (secondSlot >= 0) matchday[secondSlot] = static_cast<uint8_t>(first);
+      matchday[firstSlot < 0 ? 0 : firstSlot] = static_cast<uint8_t>(second);
+      changed();
+    }
+    if (!m_done) draw();
+  }
+
+  // A team for the swap, its name shown in `column` of the prompt row; -1
+  // when ESC gives up the swap or the window closes.
+  int readTeam(int column) {
+    int typed = 0;
+    for (;;) {
+      const InputEvent e = m_ui.waitEvent();
+      int team = -1;
+      if (e.kind == InputEvent::Kind::Close || m_state.Quit) {
+        m_done = true;
+        return -1;
+      }
+      if (e.kind == InputEvent::Kind::MouseDown && e.code == MouseButton::Left) team = teamAt(e.x, e.y);
+      if (e.kind == InputEvent::Kind::Char) {
+        if (e.code == Typed::Escape) return -1;
+        if (e.code >= '0' && e.code <= '9') {
+          typed = typed * 10 + (e.code - '0');
+          if (typed == 0 || typed > m_season.TeamCount) typed = 0;
+        } else if (e.code == Typed::Enter && typed > 0) {
+          team = typed - 1;
+        }
+      }
+      if (team < 0) continue;
+      textStyle(Black);
+      m_ui.canvas().text(ColumnX(column), RowY(SwapRow), m_season.TeamName[team]);
+      m_ui.refresh();
+      return team;
+    }
+  }
+
+  int slotOf(int team) const {
+    for (int slot = 0; slot < m_season.Fixture.cols; ++slot)
+      if (m_season.Fixture[m_md][slot] == team) return slot;
+    return -1;
+  }
+
+  // "Termin": the matchday dates dialog of the set-up screen; the heading
+  // then shows the new date.
+  void editDates() { draw(); }
+
+  // "+ Tag": a team standing twice is refused; an incomplete matchday or a
+  // pairing played before goes on only when the user says so.
+  void confirmMatchday() {
+    if (TeamTwiceOnMatchday(m_season, m_md) >= 0) {
+      Tell(m_ui, TeamTwiceMessage);
+      return;
+    }
+    if (MatchdayIncompleteOrRepeated(m_season, m_md) && !Ask(m_ui, IncompleteQuestion, 2)) return;
+    MirrorMatchday(m_season, m_md);
+    changed();
+    const int half = m_season.TeamCount - 1;
+    if (m_md < half) ++m_md;
+    if (m_md >= half) {
+      m_done = true;
+      return;
+    }
+    openMatchday(true);
+  }
+
+  void fillAutomatically() {
+    if (!Ask(m_ui, AutoQuestion, 1)) return;
+    const ByteGrid before = m_season.Fixture;
+    const int leftEmpty = FillEmptyMatchdays(m_season);
+    if (m_season.Fixture.cells != before.cells) changed();
+    if (leftEmpty == 1) Tell(m_ui, "1 Spieltag bleibt leer: keine passenden Paarungen mehr.");
+    if (leftEmpty > 1) Tell(m_ui, str(leftEmpty) + " Spieltage bleiben leer: keine passenden Paarungen mehr.");
+    // The matchday being built stays as far as it is; only what was empty is filled.
+    draw();
+  }
+
+  void textStyle(int colour) {
+    Canvas& c = m_ui.canvas();
+    c.selectFont(8);
+    c.setTextColour(colour);
+    c.setBackground(White);
+    c.setOpaque(true);
+  }
+
+  int gameY(int game) const { return RowY((m_season.TeamCount > 20 ? 2 : 4) + 2 * game); }
+
+  void draw() {
+    Canvas& c = m_ui.canvas();
+    c.clearToWhite();
+    textStyle(Black);
+    c.text(TitleX, TitleY, Title);
+    drawToolbox();
+    drawTeamList();
+    drawMatchday();
+    m_ui.refresh();
+  }
+
+  void drawToolbox() {
+    Canvas& c = m_ui.canvas();
+    textStyle(Black);
+    c.text(ToolboxTitleX, ToolboxTitleY, ToolboxTitle);
+    for (size_t row = 0; row < ToolboxLines.size(); ++row) c.text(ToolboxTextX, ToolboxTextY[row], ToolboxLines[row]);
+    c.rect(ToolboxLeft, ToolboxTop, ToolboxRight, ToolboxBottom, Black);
+    c.rect(ToolboxLeft + 2, ToolboxTop + 2, ToolboxRight - 2, ToolboxBottom - 2, Black);
+    c.line(ToolboxDivider, ToolboxTop, ToolboxDivider, ToolboxBottom, Black);
+    c.line(ToolboxDivider + 1, ToolboxTop, ToolboxDivider + 1, ToolboxBottom, Black);
+    for (int y = ToolboxTop + ToolboxRowHeight; y < ToolboxBottom; y += ToolboxRowHeight)
+      c.line(ToolboxLeft + 2, y, ToolboxRight - 1, y, Black);
+  }
+
+  void drawTeamList() {
+    Canvas& c = m_ui.canvas();
+    c.fillRect(ListLeft, ListTop, ListRight, ListBottom(m_season.TeamCount), Silver);
+    c.rect(ListLeft, ListTop, ListRight, ListBottom(m_season.TeamCount), Black);
+    for (int team = 0; team < m_season.TeamCount; ++team) drawTeam(team);
+  }
+
+  // Team i (1-based) in row (i + 1) / 2, odd numbers left; a team placed on
+  // the matchday in silver.
+  void drawTeam(int team) {
+    Canvas& c = m_ui.canvas();
+    const int number = team + 1;
+    const int row = (number + 1) / 2;
+    const bool left = number % 2 == 1;
+    const int y = 25 + ListRowHeight * row;
+    const int cellX = left ? LeftCellX : RightCellX;
+    c.fillRect(cellX, y - 3, cellX + CellWidth, y + 13, White);
+    c.rect(cellX, y - 3, cellX + CellWidth, y + 13, DarkGrey);
+    textStyle(m_available[team] ? Black : Silver);
+    c.text(left ? LeftTeamX : RightTeamX, y, right(number, 2) + " " + m_season.TeamName[team]);
+    textStyle(Black);
+  }
+
+  void drawMatchday() {
+    Canvas& c = m_ui.canvas();
+    textStyle(Black);
+    c.text(ColumnX(HeadingColumn), RowY(HeadingRow),
+           right(m_md + 1, 2) + ". Spieltag " + m_season.MatchdayDate[m_md] + " ");
+    const uint8_t* matchday = m_season.Fixture[m_md];
+    for (int game = 0; game < m_season.GamesPerMatchday; ++game) {
+      const int home = matchday[2 * game];
+      const int away = matchday[2 * game + 1];
+      // A game with an empty or unknown slot shows no team at all.
+      const bool whole = home < m_season.TeamCount && away < m_season.TeamCount;
+      const std::string homeName = whole ? m_season.TeamName[home] : EmptyTeamName;
+      const std::string awayName = whole ? m_season.TeamName[away] : EmptyTeamName;
+      c.text(ColumnX(HomeColumn), gameY(game), homeName + " : " + awayName);
+    }
+  }
+
+  AppState& m_state;
+  Ui& m_ui;
+  Season& m_season;
+  int m_md = 0;        // the matchday being built, 0-based
+  int m_nextSlot = 0;  // the slot the next placed team fills
+  std::vector<bool> m_available;
+  std::vector<uint8_t> m_savedSlots;  // the matchday's matchday as it was opened
+  std::vector<uint8_t> m_replaced;    // what each slot placed since the opening held before
+  bool m_cleared = false;             // "löschen" was the last command
+  int m_typed = 0;                    // the team number typed so far
+  bool m_done = false;
+};
+
+}  // namespace
+
+void FixtureBuilder(AppState& state, Ui& ui) {
+  // The builder pairs teams of a set-up league; without two teams there is nothing to pair.
+  if (state.season.TeamCount < 2 || state.season.Fixture.rows < 2 * (state.season.TeamCount - 1)) return;
+  FixtureBuilderView(state, ui).run();
+}
+
+}  // namespace kelvaro

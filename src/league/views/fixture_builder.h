@@ -1,0 +1,11 @@
+#pragma once
+
+#include "session/app_state.h"
+#include "ui/ui.h"
+
+namespace kelvaro {
+
+// The fixture builder "B a u k a s t e n": the pairings of the season made matchday by matchday.
+void FixtureBuilder(AppState& state, Ui& ui);
+
+}  // namespace kelvaro
