@@ -106,49 +106,50 @@ TEST(Dialog, DropDownListStartsWithItsChoiceOrNone) {
   Dialog d(screen.ui, 7, "Test", 10, 10, 300, 200);
   d.edit(10, 10, 10, 40, 22, "");
   EXPECT_EQ(d.selectedIndex(10), -1) << "a control that is no list";
+}
 
-  // The user's hand on a calendar, a scroll bar or a watched field posts the
-  // control's id; what the program sets itself posts nothing. A form owned by
-  // a modal dialog is not blocked by it.
-  TEST(Dialog, CalendarScrollBarAndWatchedFieldPostTheUsersChanges) {
-    testing::TestScreen screen;
-    Ui& ui = screen.ui;
-    Dialog owner(ui, 7, "Termine", 10, 10, 200, 100);
-    Dialog form(ui, 106, "Kalender", 220, 10, 300, 300, owner);
-    form.calendar(1, 8, 8, 268, 200);
-    form.edit(3, 140, 220, 50, 24, "1");
-    form.watchEdits(3);
-    form.edit(5, 200, 220, 50, 24, "");
-    form.scrollBar(4, 8, 256, 268, 20, 1, 35, 1);
-    owner.show();
-    form.show();
-    EXPECT_EQ(form.widget()->windowModality(), Qt::NonModal);
-    EXPECT_EQ(form.widget()->parentWidget(), owner.widget());
+// The user's hand on a calendar, a scroll bar or a watched field posts the
+// control's id; what the program sets itself posts nothing. A form owned by
+// a modal dialog is not blocked by it.
+TEST(Dialog, CalendarScrollBarAndWatchedFieldPostTheUsersChanges) {
+  testing::TestScreen screen;
+  Ui& ui = screen.ui;
+  Dialog owner(ui, 7, "Termine", 10, 10, 200, 100);
+  Dialog form(ui, 106, "Kalender", 220, 10, 300, 300, owner);
+  form.calendar(1, 8, 8, 268, 200);
+  form.edit(3, 140, 220, 50, 24, "1");
+  form.watchEdits(3);
+  form.edit(5, 200, 220, 50, 24, "");
+  form.scrollBar(4, 8, 256, 268, 20, 1, 35, 1);
+  owner.show();
+  form.show();
+  EXPECT_EQ(form.widget()->windowModality(), Qt::NonModal);
+  EXPECT_EQ(form.widget()->parentWidget(), owner.widget());
 
-    form.setValue(4, 20);
-    form.setText(3, "7");
-    form.type(5, "x");
-    EXPECT_FALSE(ui.pending()) << "values the program sets, and an unwatched field";
-    EXPECT_EQ(form.value(4), 20);
+  form.setValue(4, 20);
+  form.setText(3, "7");
+  form.type(5, "x");
+  EXPECT_FALSE(ui.pending()) << "values the program sets, and an unwatched field";
+  EXPECT_EQ(form.value(4), 20);
 
-    form.clickDate(1, {2020, 5, 9});
-    form.moveScrollBar(4, 35);
-    form.type(3, "12");
-    for (int id : {1, 4, 3}) {
-      ASSERT_TRUE(ui.pending()) << id;
-      const InputEvent e = ui.waitEvent();
-      EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand);
-      EXPECT_EQ(e.dialog, 106);
-      EXPECT_EQ(e.code, id);
-    }
-    EXPECT_FALSE(ui.pending());
-    const CalendarDate date = form.clickedDate(1);
-    EXPECT_EQ(date.year, 2020);
-    EXPECT_EQ(date.month, 5);
-    EXPECT_EQ(date.day, 9);
-    EXPECT_EQ(form.value(4), 35);
-    EXPECT_EQ(form.text(3), "12");
+  form.clickDate(1, {2020, 5, 9});
+  form.moveScrollBar(4, 35);
+  form.type(3, "12");
+  for (int id : {1, 4, 3}) {
+    ASSERT_TRUE(ui.pending()) << id;
+    const InputEvent e = ui.waitEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::DialogCommand);
+    EXPECT_EQ(e.dialog, 106);
+    EXPECT_EQ(e.code, id);
   }
+  EXPECT_FALSE(ui.pending());
+  const CalendarDate date = form.clickedDate(1);
+  EXPECT_EQ(date.year, 2020);
+  EXPECT_EQ(date.month, 5);
+  EXPECT_EQ(date.day, 9);
+  EXPECT_EQ(form.value(4), 35);
+  EXPECT_EQ(form.text(3), "12");
+}
 
 }  // namespace
 }  // namespace kelvaro

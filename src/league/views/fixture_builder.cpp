@@ -14,6 +14,7 @@
 #include "league/files.h"
 #include "league/fixture_plan.h"
 #include "league/text_format.h"
+#include "league/views/matchday_dates_dialog.h"
 #include "session/session.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
@@ -384,7 +385,10 @@ class FixtureBuilderView {
 
   // "Termin": the matchday dates dialog of the set-up screen; the heading
   // then shows the new date.
-  void editDates() { draw(); }
+  void editDates() {
+    EditMatchdayDates(m_state, m_ui);
+    draw();
+  }
 
   // "+ Tag": a team standing twice is refused; an incomplete matchday or a
   // pairing played before goes on only when the user says so.

@@ -3,6 +3,7 @@
 #include "league/codepage.h"
 #include "league/new_league.h"
 #include "league/text_format.h"
+#include "league/views/fixture_builder.h"
 #include "league/views/league_name_dialog.h"
 #include "league/views/matchday_dates_dialog.h"
 #include "league/views/team_names_dialog.h"
@@ -112,6 +113,11 @@ class SetupScreen {
       case '3':
         EditMatchdayDates(m_state, m_ui);
         draw();
+        break;
+      case '4':
+        // The pairings are built last; the set-up screen is left with them.
+        FixtureBuilder(m_state, m_ui);
+        m_state.LeaveView = true;
         break;
       case '5':
         m_state.LeaveView = true;

@@ -24,8 +24,8 @@ constexpr int Caption = 101;  // "Anzahl der Teams:"
 // the set-up screen. Cancelling the dialog leaves the loaded season as it is.
 void NewLeague(AppState& state, Ui& ui);
 
-// Menu "Verändern" and the end of NewLeague: the set-up screen, until key 5
-// or the window's close. Does nothing while no season with at least two
+// Menu "Verändern" and the end of NewLeague: the set-up screen, until key 5,
+// the fixture builder (key 4) or the window's close. Does nothing while no season with at least two
 // teams is loaded.
 void LeagueSetupScreen(AppState& state, Ui& ui);
 

@@ -180,6 +180,19 @@ TEST(LeagueSetupScreen, RowHeightsByTeamCount) {
   }
 }
 
+// Key 4 builds the pairings; leaving the builder leaves the set-up screen too.
+TEST(LeagueSetupScreen, KeyFourOpensTheFixtureBuilder) {
+  TestApp app;
+  app.state.season = MakeSeason(18);
+  bool builderShown = false;
+  app.ui.script(InputEvent::character('4'));
+  app.ui.script([&] { builderShown = app.canvas.shows("B a u k a s t e n"); });
+  app.ui.script(InputEvent::character(27));
+  LeagueSetupScreen(app.state, app.ui);
+  EXPECT_TRUE(builderShown);
+  EXPECT_FALSE(app.ui.scriptUsedUp()) << "ESC in the builder ends the set-up screen";
+}
+
 // "Verändern" needs a season with at least two teams.
 TEST(LeagueSetupScreen, NothingWithoutASeason) {
   TestApp app;
