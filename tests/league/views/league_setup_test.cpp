@@ -11,6 +11,7 @@
 #include "league/views/matchday_dates_dialog.h"
 #include "league/views/team_names_dialog.h"
 #include "support/test_app.h"
+#include "tables/table_computation.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -191,6 +192,38 @@ TEST(LeagueSetupScreen, KeyFourOpensTheFixtureBuilder) {
   LeagueSetupScreen(app.state, app.ui);
   EXPECT_TRUE(builderShown);
   EXPECT_FALSE(app.ui.scriptUsedUp()) << "ESC in the builder ends the set-up screen";
+}
+
+// A league from nothing: "Neu anlegen" with 18 teams, the pairings filled
+// by the builder's "auto" and saved with "S" over the season file there
+// (after JA to replacing it), read back and played through to the end.
+TEST(NewLeague, FromNothingToAPlayedSeason) {
+  SetupApp app;
+  app.type(TeamCountDialogNo, TeamCountControl::Count, "18");
+  app.click(TeamCountDialogNo, TeamCountControl::Ok);
+  app.key('4');
+  app.ui.scriptKeys("aj");                  // auto, JA
+  app.ui.scriptKeys("sj");                  // save, JA
+  app.key(27);                              // leaves the builder and the set-up screen
+  app.platform.buttonAnswers.push_back(1);  // replace the 1_19_20.DAT there
+  app.shell.menuEvent(9);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+
+  ASSERT_TRUE(LoadSeason(app.state, app.ui, app.state.DataFolder + "1_19_20.DAT"));
+  Season& s = app.state.season;
+  ASSERT_EQ(s.TeamCount, 18);
+  EXPECT_EQ(s.TeamName[0], "...............") << "the new league, not the one it replaced";
+  testing::PlayUpTo(s, 33);
+  s.ThreePointRule = 0;
+  ComputeTableStats(s);
+  for (int team = 0; team < 18; ++team) {
+    int games = 0;
+    for (int md = 0; md < 34; ++md) games += s.played(md, team) ? 1 : 0;
+    EXPECT_EQ(games, 34) << "every team plays every matchday, team " << team;
+  }
+  int points = 0;
+  for (int team = 0; team < 18; ++team) points += s.Stats[Overall][team].PointsPlus;
+  EXPECT_EQ(points, 2 * 9 * 34) << "two points per game under the two-point rule";
 }
 
 // "Verändern" needs a season with at least two teams.
