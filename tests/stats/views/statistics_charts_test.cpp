@@ -38,7 +38,7 @@ int CountInRow(const TestApp& app, int y, int x1, int x2, int colour) {
   return count;
 }
 
-// The whole season of the Part's example: 150 home wins, 80 draws, 76 away wins.
+// A whole season of 150 home wins, 80 draws and 76 away wins (306 games).
 Season Season150_80_76() {
   Season s = Fixture18();
   int game = 0;
