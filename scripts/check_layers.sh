@@ -22,8 +22,9 @@ BEGIN {
 {
   file = $0; sub(/:.*/, "", file)
   split(file, part, "/"); layer = part[2]
-  # The views of every subsystem, league/views included, sit above session.
-  if (file ~ /\/views\//) layer = "views"
+  # Views belong to the subsystems above the ground; league/ has none, so
+  # a league/views folder would count as the ground and include no Qt.
+  if (file ~ /\/views\// && layer != "league") layer = "views"
   qt = $0 ~ /#include <Q/
   if (qt && (" " core " import ") ~ (" " layer " ")) { print file ": includes Qt" > "/dev/stderr"; status = 1 }
   if (!match($0, /#include "[a-z_]+\//)) next

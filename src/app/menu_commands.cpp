@@ -8,7 +8,7 @@
 #include "league/files.h"
 #include "league/leagues.h"
 #include "league/season_file.h"
-#include "league/views/league_setup.h"
+#include "matchday/views/league_setup.h"
 #include "matchday/views/matchday_view.h"
 #include "scorers/views/scorer_view.h"
 #include "stats/views/balance_view.h"

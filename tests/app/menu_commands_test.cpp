@@ -16,7 +16,7 @@
 #include "app/contact.h"
 #include "league/files.h"
 #include "league/leagues.h"
-#include "league/views/league_setup.h"
+#include "matchday/views/league_setup.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
 #include "support/test_app.h"

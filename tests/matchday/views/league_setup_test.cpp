@@ -1,4 +1,4 @@
-#include "league/views/league_setup.h"
+#include "matchday/views/league_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "league/codepage.h"
 #include "league/text_format.h"
-#include "league/views/league_name_dialog.h"
-#include "league/views/matchday_dates_dialog.h"
-#include "league/views/team_names_dialog.h"
+#include "matchday/views/league_name_dialog.h"
+#include "matchday/views/matchday_dates_dialog.h"
+#include "matchday/views/team_names_dialog.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
 #include "ui/dialog.h"

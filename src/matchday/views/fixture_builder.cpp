@@ -3,7 +3,7 @@
 // typing their numbers; every confirmed matchday becomes, with home and away
 // exchanged, its matchday of the second half. "auto" fills what is still
 // empty with a whole double round robin.
-#include "league/views/fixture_builder.h"
+#include "matchday/views/fixture_builder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +14,7 @@
 #include "league/files.h"
 #include "league/fixture_plan.h"
 #include "league/text_format.h"
-#include "league/views/matchday_dates_dialog.h"
+#include "matchday/views/matchday_dates_dialog.h"
 #include "session/session.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"

@@ -1,4 +1,4 @@
-#include "league/views/team_names_dialog.h"
+#include "matchday/views/team_names_dialog.h"
 
 #include <QFont>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "league/views/matchday_dates_dialog.h"
+#include "matchday/views/matchday_dates_dialog.h"
 
 #include <QFont>
 #include <algorithm>

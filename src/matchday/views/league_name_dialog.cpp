@@ -1,4 +1,4 @@
-#include "league/views/league_name_dialog.h"
+#include "matchday/views/league_name_dialog.h"
 
 #include "league/codepage.h"
 #include "league/new_league.h"

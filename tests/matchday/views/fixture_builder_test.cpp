@@ -1,4 +1,4 @@
-#include "league/views/fixture_builder.h"
+#include "matchday/views/fixture_builder.h"
 
 #include <gtest/gtest.h>
 
