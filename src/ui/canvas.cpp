@@ -262,6 +262,15 @@ void Canvas::paint(QPainter& p, const Operation& op, double scale) {
       p.restore();
       return;
     }
+    case OperationKind::Runs: {
+      const QColor colour = colourOf(op.colour);
+      const QRect limit = op.within.isNull() ? Surface : op.within;
+      for (const QRect& run : op.runs) {
+        const QRect placed = run.translated(op.x, op.y) & limit;
+        if (!placed.isEmpty()) p.fillRect(DeviceRect(placed, scale), colour);
+      }
+      return;
+    }
     case OperationKind::Picture:
       p.save();
       if (!op.within.isNull()) p.setClipRect(DeviceRect(op.within, scale));
@@ -288,6 +297,7 @@ QRect Canvas::covered(const Operation& op) {
     case OperationKind::Picture:
       return op.replace || !op.image.hasAlphaChannel() ? op.bounds & limit : QRect();
     case OperationKind::Line:
+    case OperationKind::Runs:
       break;
   }
   return QRect();
@@ -324,13 +334,68 @@ void Canvas::text(int x, int y, const std::string& dos) {
   record(std::move(op));
 }
 
-void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
+// The pixels Qt's one-pixel pen sets for a level or upright line from the
+// origin to (dx, dy), as runs along the line. Read once per extent and style
+// from a drawing on a scratch picture, so the canvas sets exactly the pixels
+// Qt would (the last pixel of a solid line stays unset, dots and dashes fall
+// where Qt's patterns put them).
+const std::vector<QRect>& Canvas::lineRuns(int dx, int dy, LineStyle style) {
+  const auto key = std::make_tuple(dx, dy, static_cast<int>(style));
+  const auto found = m_lineRuns.find(key);
+  if (found != m_lineRuns.end()) return found->second;
+  if (m_lineRuns.size() >= 4096) m_lineRuns.clear();
+  const QRect box =
+      QRect(QPoint(std::min(0, dx), std::min(0, dy)), QPoint(std::max(0, dx), std::max(0, dy))).adjusted(-2, -2, 2, 2);
+  QImage scratch(box.size(), QImage::Format_RGB32);
+  scratch.fill(Qt::white);
   {
-    QPainter p(&m_image);
-    p.setPen(LinePen(c, style));
-    p.drawLine(x1, y1, x2, y2);
+    QPainter p(&scratch);
+    p.setPen(LinePen(0, style));
+    p.translate(-box.topLeft());
+    p.drawLine(0, 0, dx, dy);
   }
+  const bool level = dy == 0;
+  const int along = level ? scratch.width() : scratch.height();
+  const int across = level ? scratch.height() : scratch.width();
+  // Read straight from the picture's rows: a line across the chart has a few thousand pixels to look at.
+  const uchar* const bits = scratch.constBits();
+  const qsizetype rowBytes = scratch.bytesPerLine();
+  const auto inkAt = [bits, rowBytes](int x, int y) {
+    return reinterpret_cast<const QRgb*>(bits + y * rowBytes)[x] != qRgb(255, 255, 255);
+  };
+  std::vector<QRect> runs;
+  for (int a = 0; a < across; ++a) {
+    int start = -1;
+    for (int b = 0; b <= along; ++b) {
+      const bool ink = b < along && (level ? inkAt(b, a) : inkAt(a, b));
+      if (ink && start < 0) start = b;
+      if (ink || start < 0) continue;
+      runs.push_back(level ? QRect(box.left() + start, box.top() + a, b - start, 1)
+                           : QRect(box.left() + a, box.top() + start, 1, b - start));
+      start = -1;
+    }
+  }
+  return m_lineRuns.emplace(key, std::move(runs)).first->second;
+}
+
+// Sets the canvas pixels of an area in one colour, without a painter.
+void Canvas::setPixels(const QRect& area, int c) {
+  const QRect r = area & Surface;
+  if (r.isEmpty()) return;
+  const QRgb rgb = ColourTable[static_cast<size_t>(c) & 15];
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    std::fill(row + r.left(), row + r.right() + 1, rgb);
+  }
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
   if (x1 != x2 && y1 != y2) {
+    {
+      QPainter p(&m_image);
+      p.setPen(LinePen(c, style));
+      p.drawLine(x1, y1, x2, y2);
+    }
     Operation op;
     op.kind = OperationKind::Line;
     op.colour = c;
@@ -342,41 +407,29 @@ void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
     return;
   }
   // A level or upright line is recorded as the runs of pixels it set, so at
-  // any scale it covers exactly the screen pixels of those canvas pixels
-  // (dots and dashes included).
-  const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                        .adjusted(-2, -2, 2, 2);
-  QImage scratch(box.size(), QImage::Format_RGB32);
-  scratch.fill(Qt::white);
-  {
-    QPainter p(&scratch);
-    p.setPen(LinePen(0, style));
-    p.translate(-box.topLeft());
-    p.drawLine(x1, y1, x2, y2);
-  }
-  const bool level = y1 == y2;
-  const int along = level ? scratch.width() : scratch.height();
-  const int across = level ? scratch.height() : scratch.width();
-  // Read straight from the picture's rows: a line across the chart has a few thousand pixels to look at.
-  const uchar* const bits = scratch.constBits();
-  const qsizetype rowBytes = scratch.bytesPerLine();
-  const auto inkAt = [bits, rowBytes](int x, int y) {
-    return reinterpret_cast<const QRgb*>(bits + y * rowBytes)[x] != qRgb(255, 255, 255);
-  };
-  for (int a = 0; a < across; ++a) {
-    int start = -1;
-    for (int b = 0; b <= along; ++b) {
-      const bool ink = b < along && (level ? inkAt(b, a) : inkAt(a, b));
-      if (ink && start < 0) start = b;
-      if (ink || start < 0) continue;
-      Operation run;
-      run.colour = c;
-      run.bounds = level ? QRect(box.left() + start, box.top() + a, b - start, 1)
-                         : QRect(box.left() + a, box.top() + start, 1, b - start);
-      record(std::move(run));
-      start = -1;
+  // any scale it covers exactly the screen pixels of those canvas pixels.
+  // A solid line is a fill that hides what lies under it; the dots and
+  // dashes of a patterned line are one operation that hides nothing.
+  const std::vector<QRect>& runs = lineRuns(x2 - x1, y2 - y1, style);
+  for (const QRect& run : runs) setPixels(run.translated(x1, y1), c);
+  if (style == LineStyle::Solid) {
+    for (const QRect& run : runs) {
+      Operation op;
+      op.colour = c;
+      op.bounds = run.translated(x1, y1);
+      record(std::move(op));
     }
+    return;
   }
+  if (runs.empty()) return;
+  Operation op;
+  op.kind = OperationKind::Runs;
+  op.colour = c;
+  op.x = x1;
+  op.y = y1;
+  op.runs = runs;
+  for (const QRect& run : runs) op.bounds |= run.translated(x1, y1);
+  record(std::move(op));
 }
 
 void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
@@ -421,6 +474,7 @@ void Canvas::pixel(int x, int y, int c) {
       last.bounds.setRight(x);
       last.shown = last.bounds;
       m_bands.back() = BandsOf(last.shown);
+      m_blockBands.back() |= m_bands.back();
       cover(dot, 0, m_record.size() - 1);
       ++m_revision;
       return;
@@ -498,7 +552,7 @@ void Canvas::placeSaved(const QRect& area, const QImage& image, bool replace) {
       moved.segment.translate(shift);
     }
     const QRect hides = covered(moved);
-    m_bands.push_back(BandsOf(moved.shown));
+    addBands(BandsOf(moved.shown));
     m_record.push_back(std::move(moved));
     // Among the moved operations too: an area put back again and again
     // (the same alert over a view) holds each of them once.
@@ -523,16 +577,24 @@ void Canvas::cover(const QRect& area, size_t from, size_t before) {
                    m_record.begin() + static_cast<std::ptrdiff_t>(before));
     m_bands.erase(m_bands.begin() + static_cast<std::ptrdiff_t>(from),
                   m_bands.begin() + static_cast<std::ptrdiff_t>(before));
+    rebuildBlocks();
     return;
   }
   const uint64_t areaBands = BandsOf(area);
-  for (size_t i = from; i < before; ++i) {
-    // The bands first: a chart's record holds thousands of dots and bars,
-    // and most of them lie far from the area.
-    if (!BandsMeet(m_bands[i], areaBands) || !m_record[i].shown.intersects(area)) continue;
-    m_record[i].shown = Remainder(m_record[i].shown, area);
-    m_bands[i] = BandsOf(m_record[i].shown);
-    if (m_record[i].shown.isEmpty()) ++m_hidden;
+  for (size_t i = from; i < before;) {
+    // The bands first, block by block and then one by one: a chart's record
+    // holds a thousand bars and labels, and most of them lie far from the area.
+    const size_t blockEnd = std::min(before, (i / BlockSize + 1) * BlockSize);
+    if (!BandsMeet(m_blockBands[i / BlockSize], areaBands)) {
+      i = blockEnd;
+      continue;
+    }
+    for (; i < blockEnd; ++i) {
+      if (!BandsMeet(m_bands[i], areaBands) || !m_record[i].shown.intersects(area)) continue;
+      m_record[i].shown = Remainder(m_record[i].shown, area);
+      m_bands[i] = BandsOf(m_record[i].shown);
+      if (m_record[i].shown.isEmpty()) ++m_hidden;
+    }
   }
 }
 
@@ -552,6 +614,21 @@ void Canvas::dropHidden() {
   m_record.resize(kept);
   m_bands.resize(kept);
   m_hidden = 0;
+  rebuildBlocks();
+}
+
+// A new operation's bands, also in the block it joins.
+void Canvas::addBands(uint64_t bands) {
+  if (m_bands.size() % BlockSize == 0)
+    m_blockBands.push_back(bands);
+  else
+    m_blockBands.back() |= bands;
+  m_bands.push_back(bands);
+}
+
+void Canvas::rebuildBlocks() {
+  m_blockBands.assign((m_bands.size() + BlockSize - 1) / BlockSize, 0);
+  for (size_t i = 0; i < m_bands.size(); ++i) m_blockBands[i / BlockSize] |= m_bands[i];
 }
 
 void Canvas::record(Operation op) {
@@ -559,7 +636,7 @@ void Canvas::record(Operation op) {
   op.shown = op.bounds & Surface;
   if (op.shown.isEmpty()) return;
   const QRect hides = covered(op) & Surface;
-  m_bands.push_back(BandsOf(op.shown));
+  addBands(BandsOf(op.shown));
   m_record.push_back(std::move(op));
   cover(hides, 0, m_record.size() - 1);
   dropHidden();
@@ -575,7 +652,9 @@ void Canvas::flatten() {
   whole.replace = true;
   m_record.clear();
   m_hidden = 0;
-  m_bands.assign(1, BandsOf(whole.shown));
+  m_bands.clear();
+  m_blockBands.clear();
+  addBands(BandsOf(whole.shown));
   m_record.push_back(std::move(whole));
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -99,7 +100,7 @@ class Canvas {
   }
 
  private:
-  enum class OperationKind { Fill, Text, Line, Picture };
+  enum class OperationKind { Fill, Text, Line, Runs, Picture };
   // One drawing as recorded; positions in canvas pixels.
   struct Operation {
     OperationKind kind = OperationKind::Fill;
@@ -115,9 +116,12 @@ class Canvas {
     int background = 15;
     bool opaque = false;
     std::string text;
-    // Line (slanted; level and upright lines are recorded as fills)
+    // Line (slanted; a solid level or upright line is recorded as a fill)
     QLine segment;
     LineStyle style = LineStyle::Solid;
+    // Runs: the dots and dashes of a patterned level or upright line, each
+    // a row or column of pixels, placed relative to (x, y)
+    std::vector<QRect> runs;
     // Picture, drawn into bounds; `replace` puts its pixels back as they were
     QImage image;
     bool replace = false;
@@ -129,6 +133,9 @@ class Canvas {
     unsigned long long lastUse = 0;
   };
 
+  // The runs of pixels of a level or upright line, relative to its start.
+  const std::vector<QRect>& lineRuns(int dx, int dy, LineStyle style);
+  void setPixels(const QRect& area, int colour);
   const QFont& qfont(int code) const;
   static void paint(QPainter& painter, const Operation& operation, double scale);
   static QRect covered(const Operation& operation);
@@ -137,6 +144,8 @@ class Canvas {
   void placeSaved(const QRect& area, const QImage& image, bool replace);
   const SavedRecord* findSaved(const QImage& image);
   void dropHidden();
+  void addBands(uint64_t bands);
+  void rebuildBlocks();
   void flatten();
 
   QImage m_image;
@@ -150,11 +159,17 @@ class Canvas {
   std::vector<Operation> m_record;
   // For each operation of the record, the row and column bands its shown part touches.
   std::vector<uint64_t> m_bands;
+  // For each block of BlockSize operations, the bands any of them touches (or touched).
+  static constexpr size_t BlockSize = 32;
+  std::vector<uint64_t> m_blockBands;
   size_t m_hidden = 0;                                // operations of the record with nothing left to show
   std::map<unsigned long long, SavedRecord> m_saved;  // by number; the most recently used are kept
   unsigned long long m_savedAreas = 0;
   unsigned long long m_revision = 0;
   unsigned long long m_identity = 0;  // tells this canvas's saved areas from another's
+  // lineRuns() by the line's extent and style: a chart draws the same grid
+  // and average lines again on every redraw.
+  std::map<std::tuple<int, int, int>, std::vector<QRect>> m_lineRuns;
 };
 
 }  // namespace kelvaro

@@ -50,6 +50,10 @@ void DrawShapes(Canvas& c) {
   for (int k = 0; k < 30; ++k) c.pixel(430 + k, 70, 0);
   Bevel(c, false, 3, 540, 20, 700, 120);
   EtchedRect(c, 550, 30, 690, 110);
+  // Dots and dashes inside the saved area and across its edge.
+  c.line(425, 85, 555, 85, 12, LineStyle::Dotted);
+  c.line(415, 50, 565, 50, 3, LineStyle::DashDot);
+  c.line(470, 20, 470, 95, 1, LineStyle::Dotted);
   const QImage area = c.saveArea(420, 30, 560, 90);
   c.fillRect(400, 0, 799, 200, 15);
   Bevel(c, true, 2, 430, 40, 510, 80);
