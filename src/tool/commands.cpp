@@ -40,9 +40,9 @@ const std::vector<Command>& Commands() {
        Import},
       {"table",
        "  kelvaro-tool table DATEI [--matchday N] [--recent N]\n"
-       "                     [--format ascii|html|total-ascii|total-html] [--out DATEI]\n",
+       "                     [--format ascii|html|total-ascii|total-html|csv|json] [--out DATEI]\n",
        "Aufruf: kelvaro-tool table DATEI [--matchday N] [--recent N]\n"
-       "                          [--format ascii|html|total-ascii|total-html] [--out DATEI]\n"
+       "                          [--format ascii|html|total-ascii|total-html|csv|json] [--out DATEI]\n"
        "\n"
        "Berechnet die Tabellen der Saisondatei DATEI wie das Programm und gibt sie\n"
        "als Tabellendatei aus: in UTF-8 auf die Standardausgabe oder mit --out\n"
@@ -50,8 +50,22 @@ const std::vector<Command>& Commands() {
        "  --matchday N   die Tabellen nach dem N. Spieltag (Vorgabe: der aktuelle)\n"
        "  --recent N     die Tabelle der letzten N Spieltage (Vorgabe: wie im Programm)\n"
        "  --format F     ascii (Vorgabe), html, total-ascii oder total-html\n"
+       "  --format csv   für Tabellenkalkulationen: je Tabelle und Mannschaft eine\n"
+       "                 Zeile, die Spaltennamen in der ersten (UTF-8, RFC 4180)\n"
+       "  --format json  dieselben Zeilen als JSON, mit Liga und Spieltag (UTF-8)\n"
        "  --out DATEI    in diese Datei schreiben\n",
        Table},
+      {"results", "  kelvaro-tool results DATEI [--format csv|json] [--out DATEI]\n",
+       "Aufruf: kelvaro-tool results DATEI [--format csv|json] [--out DATEI]\n"
+       "\n"
+       "Gibt alle Spiele der Saisondatei DATEI aus, je Spiel eine Zeile: Spieltag,\n"
+       "Datum (JJJJ-MM-TT, leer wenn unbekannt), Heim- und Gastmannschaft, die Tore\n"
+       "beider am Ende und zur Halbzeit (leer, solange nicht gespielt) und bei einem\n"
+       "am grünen Tisch gewerteten Spiel die Seite, für die es gewertet wurde.\n"
+       "  --format csv   die Spaltennamen in der ersten Zeile (Vorgabe; UTF-8, RFC 4180)\n"
+       "  --format json  als JSON, mit der Liga (UTF-8)\n"
+       "  --out DATEI    in diese Datei schreiben\n",
+       Results},
       {"positions", "  kelvaro-tool positions DATEI\n",
        "Aufruf: kelvaro-tool positions DATEI\n"
        "\n"

@@ -8,7 +8,9 @@
 #include "league/season_file.h"
 #include "tables/table_computation.h"
 #include "tables/table_export.h"
+#include "tables/table_rows.h"
 #include "tool/commands.h"
+#include "tool/open_formats.h"
 
 namespace kelvaro::tool {
 namespace {
@@ -27,6 +29,38 @@ bool ParseFormat(const std::string& text, TableExport& which) {
   return true;
 }
 
+// The six tables as a spreadsheet or web page reads them: one row per
+// team and table, in the table's order.
+const char* const KindNames[TableKinds] = {"Gesamt",   "Letzte Spieltage", "Heim",
+                                           "Auswärts", "1. Halbzeit",      "2. Halbzeit"};
+const std::vector<std::string> TableColumns = {"tabelle",   "platz",     "mannschaft", "spiele",     "tore",
+                                               "gegentore", "differenz", "punkte",     "minuspunkte"};
+
+std::vector<Row> TableRows(const Season& s) {
+  std::vector<Row> rows;
+  for (int kind = 0; kind < TableKinds; ++kind) {
+    for (int p = 0; p < s.TeamCount; ++p) {
+      const int team = TeamAt(s, kind, p);
+      const TableStats& t = s.Stats[kind][team];
+      rows.push_back({Value::Text(KindNames[kind]), Value::Number(p + 1),
+                      Value::Text(Cp850ToUtf8(WithoutPadding(s.TeamName[team]))),
+                      Value::Number(GamesPlayed(s, kind, team)), Value::Number(t.GoalsFor),
+                      Value::Number(t.GoalsAgainst), Value::Number(t.GoalsFor - t.GoalsAgainst),
+                      Value::Number(t.PointsPlus), Value::Number(t.PointsMinus)});
+    }
+  }
+  return rows;
+}
+
+std::string OpenFormat(const Season& s, bool json) {
+  if (!json) return CsvTable(TableColumns, TableRows(s));
+  return JsonTable({{"liga", Value::Text(Cp850ToUtf8(s.LeagueTitle))},
+                    {"spieltag", Value::Number(s.CurrentMatchday + 1)},
+                    {"punkte_fuer_einen_sieg", Value::Number(s.threePoints() ? 3 : 2)},
+                    {"letzte_spieltage", Value::Number(s.RecentSpan)}},
+                   "tabellen", TableColumns, TableRows(s));
+}
+
 }  // namespace
 
 int Table(const std::vector<std::string>& args) {
@@ -36,9 +70,11 @@ int Table(const std::vector<std::string>& args) {
   if (line.Files.size() != 1) return UsageError("table", "table erwartet genau eine Saisondatei.");
   const std::string file = line.Files[0];
   TableExport which = TableExport::TablesAscii;
-  if (line.has("--format") && !ParseFormat(line.value("--format"), which))
+  const std::string format = line.value("--format");
+  const bool open = format == "csv" || format == "json";
+  if (line.has("--format") && !open && !ParseFormat(format, which))
     return UsageError("table",
-                      "unbekanntes Format " + line.value("--format") + " (ascii, html, total-ascii oder total-html).");
+                      "unbekanntes Format " + format + " (ascii, html, total-ascii, total-html, csv oder json).");
   // What the call itself gets wrong is told before the file is read; the
   // range of a matchday is the season's and fails with the file.
   const std::string matchday = line.value("--matchday");
@@ -70,7 +106,9 @@ int Table(const std::vector<std::string>& args) {
   }
   ComputeTableStats(s);
 
-  const std::string bytes = ExportTables(s, which);
+  // The open formats are UTF-8 everywhere; the table files keep the program's bytes in a file.
+  const std::string bytes = open ? OpenFormat(s, format == "json") : ExportTables(s, which);
+  if (open && !line.has("--out")) return WriteStandardOutput(bytes);
   if (!line.has("--out")) {
     // A terminal and the scripts behind it read UTF-8; a file keeps the program's bytes.
     return WriteStandardOutput(Cp1252ToUtf8(bytes));
