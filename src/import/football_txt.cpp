@@ -496,6 +496,7 @@ int Parser::club(const std::string& spelling, int lineNo) {
     error(lineNo, "\"" + QuotedText(spelling) + "\" ergibt den Namen des spielfreien Platzes \"Spielfrei\"");
     return -1;
   }
+  if (!inTable && m_options.Aliases) m_report.UnknownClubs.push_back(spelling);
   if (!inTable)
     warning(lineNo, "kein Kurzname für \"" + QuotedText(spelling) + "\" in der Namenstabelle, gespeichert als \"" +
                         Cp850ToUtf8(c.Stored) + "\"");

@@ -39,6 +39,9 @@ struct FootballTxtReport {
   std::vector<std::string> Errors;    // "file:line: text", German, UTF-8
   std::vector<std::string> Warnings;  // the same form
   std::string TitleSeason;            // "19_20" from the title line; empty when it names none
+  // The spellings the name table does not know (when a table is given), in
+  // the order they were met; each is stored under its own cut name.
+  std::vector<std::string> UnknownClubs;
 };
 
 // Reads one season into `season`: the clubs numbered in the alphabetical
