@@ -11,11 +11,12 @@ BEGIN {
   allowed["league"] = "league"
   allowed["tables"] = allowed["matchday"] = allowed["stats"] = allowed["scorers"] = core
   allowed["import"] = core " import"
+  allowed["net"] = "net"
   allowed["ui"] = "league ui"
   allowed["session"] = core " ui session"
-  allowed["views"] = core " import ui session"
-  allowed["app"] = core " import ui session app"
-  allowed["tool"] = core " import tool"
+  allowed["views"] = core " import net ui session"
+  allowed["app"] = core " import net ui session app"
+  allowed["tool"] = core " import net tool"
   allowed["viewer"] = "league ui viewer"
   status = 0
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "import/club_aliases.h"
+#include "import/football_txt.h"
 #include "league/codepage.h"
 #include "matchday/game_texts.h"
 
@@ -105,7 +107,7 @@ std::string SourceFileOf(const std::string& leagueCode, const std::string& seaso
   for (const SourceFile& file : SourceFiles) {
     if (leagueCode != file.code) continue;
     const int first = std::stoi(seasonText.substr(0, 2));
-    const std::string century = first >= 60 ? "19" : "20";
+    const std::string century = first >= 70 ? "19" : "20";
     return century + seasonText.substr(0, 2) + "-" + seasonText.substr(3, 2) + "/" + file.name;
   }
   return std::string();
@@ -137,6 +139,47 @@ std::string UpdateSourceOf(const std::string& settingsText) {
   if (source.empty()) return DefaultUpdateSource;
   if (source.back() != '/') source += '/';
   return source;
+}
+
+bool ReadSourceSeason(const std::string& text, const std::string& address, const std::string& leagueCode,
+                      const std::string& seasonText, Season& fetched, std::string& error) {
+  ClubAliases aliases;
+  std::vector<std::string> errors;
+  if (!LoadBuiltInClubAliases(aliases, errors)) {
+    error = errors.empty() ? "Die Namenstabelle fehlt." : errors.front();
+    return false;
+  }
+  FootballTxtOptions options;
+  options.Aliases = &aliases;
+  const int first = std::stoi(seasonText.substr(0, 2));
+  options.SeasonStartYear = first >= 70 ? 1900 + first : 2000 + first;
+  Season season;
+  season.LeagueCode = leagueCode;
+  season.SeasonText = seasonText;
+  FootballTxtReport report;
+  if (!ImportFootballTxt(text, address, options, season, report)) {
+    error = report.Errors.empty() ? address + ": die Datei ist keine Saison im football.txt-Format."
+                                  : report.Errors.front();
+    return false;
+  }
+  if (!report.UnknownClubs.empty()) {
+    error = "Die Namenstabelle kennt ";
+    for (size_t i = 0; i < report.UnknownClubs.size(); ++i)
+      error += (i ? ", \"" : "\"") + report.UnknownClubs[i] + "\"";
+    error += " nicht; es wird nichts übernommen.";
+    return false;
+  }
+  if (!report.TitleSeason.empty() && report.TitleSeason != seasonText) {
+    error = address + ": die Datei hält die Saison " + report.TitleSeason + ", nicht " + seasonText + ".";
+    return false;
+  }
+  std::string shown = seasonText;
+  shown[2] = '/';
+  season.SeasonText = shown;
+  SetLeagueTitle(season);
+  season.SeasonText = seasonText;
+  fetched = std::move(season);
+  return true;
 }
 
 UpdatePlan PlanUpdate(const Season& stored, const Season& fetched) {

@@ -33,6 +33,14 @@ std::string UpdateSourceOf(const std::string& settingsText);
 // The settings file in the data folder.
 inline const std::string UpdateSettingsFile = "Einstellungen.txt";
 
+// Reads the source's file of a league's season (`text`, fetched from
+// `address`) with the importer and the built-in name table: the season with
+// its league code, season text and title. False with a German message (the
+// importer's first error with its line, or the clubs the name table does not
+// know, by their full names) when it cannot be taken.
+bool ReadSourceSeason(const std::string& text, const std::string& address, const std::string& leagueCode,
+                      const std::string& seasonText, Season& fetched, std::string& error);
+
 // What merging a season from the source into a stored one would change.
 struct UpdatePlan {
   // Clubs of the source the stored season does not hold, UTF-8: with any of

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "league/files.h"
 
 namespace kelvaro::tool {
 
@@ -66,6 +69,22 @@ const std::vector<Command>& Commands() {
        "  --format json  als JSON, mit der Liga (UTF-8)\n"
        "  --out DATEI    in diese Datei schreiben\n",
        Results},
+      {"update", "  kelvaro-tool update LIGA [--season yy_yy] [--data ORDNER] [--source ADRESSE] [--yes]\n",
+       "Aufruf: kelvaro-tool update LIGA [--season yy_yy] [--data ORDNER] [--source ADRESSE] [--yes]\n"
+       "\n"
+       "Holt die aktuellen Ergebnisse der Liga LIGA (1, 2, 3, RN, RO, RW, RS) aus der\n"
+       "offenen Quelle (openfootball, \"deutschland\") und trägt sie in die Saisondatei im\n"
+       "Datenordner ein: neue Ergebnisse und noch unbekannte Spieltermine. Weicht ein\n"
+       "gespeichertes Ergebnis ab, wird gefragt; Spielpläne werden nie geändert. Gibt\n"
+       "es die Saison noch nicht, wird sie nach Rückfrage aus der Quelle angelegt.\n"
+       "  --season yy_yy     die Saison (Vorgabe: die laufende)\n"
+       "  --data ORDNER      der Datenordner (Vorgabe: der des Programms)\n"
+       "  --source ADRESSE   die Grundadresse der Quelle, auch file:// (Vorgabe: die Zeile\n"
+       "                     \"quelle = ...\" in Einstellungen.txt im Datenordner, sonst\n"
+       "                     das openfootball-Verzeichnis)\n"
+       "  --yes              alle Fragen mit JA beantworten (für Skripte); ohne Terminal\n"
+       "                     und ohne --yes bleibt bei einer Frage alles unverändert\n",
+       Update},
       {"positions", "  kelvaro-tool positions DATEI\n",
        "Aufruf: kelvaro-tool positions DATEI\n"
        "\n"
@@ -194,6 +213,15 @@ bool ParseNumber(const std::string& text, int min, int max, int& value) {
   return value >= min && value <= max;
 }
 
+std::string DefaultDataFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string beside = ec ? std::string() : exe.parent_path().string() + "/DATEN/";
+  if (!beside.empty() && FolderExists(beside)) return beside;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/kelvaro/DATEN/";
+}
+
 std::string WithoutPadding(const std::string& teamName) {
   const size_t end = teamName.find_last_not_of(". ");
   return end == std::string::npos ? std::string() : teamName.substr(0, end + 1);
@@ -205,7 +233,7 @@ std::string Arguments::value(const std::string& option, const std::string& other
 }
 
 std::string ParseArguments(const std::vector<std::string>& args, std::initializer_list<const char*> optionNames,
-                           Arguments& parsed) {
+                           Arguments& parsed, std::initializer_list<const char*> flagNames) {
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     // A lone "-" is a file name like any other; everything else beginning with "-" is an option.
@@ -220,8 +248,15 @@ std::string ParseArguments(const std::vector<std::string>& args, std::initialize
       value = name.substr(equals + 1);
       name.resize(equals);
     }
-    const bool known = std::any_of(optionNames.begin(), optionNames.end(), [&](const char* o) { return name == o; });
-    if (!known) return "unbekannte Angabe " + name + ".";
+    const auto named = [&](std::initializer_list<const char*> names) {
+      return std::any_of(names.begin(), names.end(), [&](const char* o) { return name == o; });
+    };
+    if (named(flagNames)) {
+      if (joined) return name + " nimmt keinen Wert.";
+      parsed.Options[name] = std::string();
+      continue;
+    }
+    if (!named(optionNames)) return "unbekannte Angabe " + name + ".";
     if (!joined) {
       if (i + 1 >= args.size()) return "zu " + name + " fehlt der Wert.";
       value = args[++i];

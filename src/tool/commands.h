@@ -49,16 +49,21 @@ struct Arguments {
   std::string value(const std::string& option, const std::string& otherwise = std::string()) const;
 };
 
-// Splits `args` into files and the options a command knows; empty when the
-// line fits, otherwise what is wrong with it (for UsageError).
+// Splits `args` into files, the options a command knows and its flags
+// (options without a value, such as "--yes"); empty when the line fits,
+// otherwise what is wrong with it (for UsageError).
 std::string ParseArguments(const std::vector<std::string>& args, std::initializer_list<const char*> optionNames,
-                           Arguments& parsed);
+                           Arguments& parsed, std::initializer_list<const char*> flagNames = {});
 
 // A whole decimal number of at most four digits in min..max, nothing else.
 bool ParseNumber(const std::string& text, int min, int max, int& value);
 
 // A stored team name without the dots (and blanks) that pad it to 15 characters.
 std::string WithoutPadding(const std::string& teamName);
+
+// The program's data folder, as the program finds it: DATEN/ beside the
+// tool when that folder exists, else ~/.local/share/kelvaro/DATEN/.
+std::string DefaultDataFolder();
 
 // Loads a season file with the deductions beside it; false after telling
 // the user why it could not, with the exit status in `status`.
@@ -75,5 +80,6 @@ int Form(const std::vector<std::string>& args);
 int ScorerListCommand(const std::vector<std::string>& args);
 int Fixtures(const std::vector<std::string>& args);
 int Results(const std::vector<std::string>& args);
+int Update(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

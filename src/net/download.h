@@ -1,0 +1,26 @@
+// Fetching one file from a web or file address, for the current results of
+// the open data source. It waits in a loop of its own, handling the
+// program's other events meanwhile, and stops at a time limit, at a size
+// limit, or when the caller asks it to.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace kelvaro {
+
+struct Download {
+  bool ok = false;
+  std::string bytes;
+  std::string error;  // German, UTF-8, naming the host or the file
+  bool cancelled = false;
+};
+
+// Fetches `url` (http, https or file). Gives up after `timeoutMs` and when
+// more than `maxBytes` arrive; `cancel` is asked every few milliseconds
+// while waiting and stops the transfer when it returns true. Needs a
+// QCoreApplication.
+Download FetchUrl(const std::string& url, int timeoutMs, size_t maxBytes, const std::function<bool()>& cancel = {});
+
+}  // namespace kelvaro
