@@ -16,6 +16,7 @@
 #include "league/leagues.h"
 #include "league/season_file.h"
 #include "net/download.h"
+#include "tables/table_computation.h"
 #include "tool/commands.h"
 
 namespace kelvaro::tool {
@@ -28,9 +29,13 @@ constexpr int TimeoutMs = 15000;
 enum class Answers { Yes, Ask, None };
 
 // Asks on the terminal; true for "j" or "ja".
+// The question is shown with --yes too, so a script's log says what was taken.
 bool Ask(Answers answers, const std::string& question) {
-  if (answers == Answers::Yes) return true;
   std::fprintf(stderr, "%s [j/n] ", question.c_str());
+  if (answers == Answers::Yes) {
+    std::fputs("j (--yes)\n", stderr);
+    return true;
+  }
   std::fflush(stderr);
   std::string reply;
   if (!std::getline(std::cin, reply)) return false;
@@ -136,6 +141,8 @@ int Update(const std::vector<std::string>& args) {
   }
   if (plan.changesSomething(takeDiffering)) {
     ApplyUpdate(stored, fetched, takeDiffering);
+    // The file holds the tables too, as every season file the importer writes.
+    ComputeTableStats(stored);
     if (!SaveSeasonFile(path, stored, error))
       return Fail("Die Datei " + path + " konnte nicht gespeichert werden: " + error + " Es bleibt alles unverändert.");
   }
