@@ -74,5 +74,6 @@ int Balance(const std::vector<std::string>& args);
 int Form(const std::vector<std::string>& args);
 int ScorerListCommand(const std::vector<std::string>& args);
 int Fixtures(const std::vector<std::string>& args);
+int AllTime(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool
