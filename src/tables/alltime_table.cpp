@@ -1,6 +1,5 @@
 #include "tables/alltime_table.h"
 
-#include <cstring>
 #include <vector>
 
 #include "league/files.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "league/codepage.h"
-#include "league/files.h"
 #include "tables/alltime_table.h"
 #include "ui/printing.h"
 
