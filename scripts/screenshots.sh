@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
-# the position curve, the matchday and goal statistics, the form table with
+# the all-time table, the position curve, the matchday and goal statistics, the form table with
 # its parameter dialog, the form curve and the scorer list (with three players
 # entered) at the scale factors 1, 1.25 and 2 and in a maximised window, on a
 # virtual X server, to see that text and lines are drawn sharp at every size.
@@ -68,6 +68,11 @@ for setting in 1 1.25 2 max; do
   # Tabelle > aktuelle > anzeigen (the menu opens on its first entry, "aktuelle")
   xdotool key --delay 300 alt+t Right a
   shoot "$setting-table"
+  xdotool key Escape
+  sleep 0.5
+  # Tabelle > ewige > berechnen: the all-time table over every stored season
+  xdotool key --delay 300 alt+t Down Right e
+  shoot "$setting-alltime"
   xdotool key Escape
   sleep 0.5
   # Tabelle > Diagramm: the position curve of the first game of the next matchday

@@ -15,6 +15,7 @@
 #include "stats/views/form_table.h"
 #include "stats/views/position_curve.h"
 #include "stats/views/statistics_charts.h"
+#include "tables/views/alltime_view.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
 #include "ui/alert_box.h"
@@ -208,8 +209,8 @@ std::vector<MenuRow> MakeMenuRows() {
       Command(33, "&anzeigen", [](const CommandContext& context) { OpenTableView(context.state, context.ui); }),
       End(),
       SubMenu("ewige"),
-      NotBuilt(35, "b&erechnen"),
-      NotBuilt(36, "a&nzeigen"),
+      Command(35, "b&erechnen", [](const CommandContext& context) { ComputeAllTimeTable(context.state, context.ui); }),
+      Command(36, "a&nzeigen", [](const CommandContext& context) { ShowAllTimeTable(context.state, context.ui); }),
       End(),
       Separator(),
       Command(38, "&Diagramm", [](const CommandContext& context) { ShowPositionCurve(context.state, context.ui); }),

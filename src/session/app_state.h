@@ -7,6 +7,7 @@
 
 #include "league/season.h"
 #include "stats/form.h"
+#include "tables/alltime_table.h"
 
 namespace kelvaro {
 
@@ -29,6 +30,7 @@ struct AppState {
   bool DialogCancelled = false;  // the last dialog was cancelled
   bool Quit = false;             // the exit question was answered JA
   bool TableViewOn = false;      // the table view runs
+  bool AllTimeViewOn = false;    // the all-time table's view runs
   bool HasByeTeam = false;       // the last new league was set up with an odd team count
 
   // Shared input state and view cursors.
@@ -44,6 +46,10 @@ struct AppState {
   // The weights of the form table and the form curve: the defaults from
   // start-up on, changed only in the parameter dialog; never stored.
   FormParameters FormParameter;
+
+  // The all-time table last computed or read; it stays until the program
+  // ends and belongs to the league named in it.
+  AllTimeTable AllTime;
 };
 
 }  // namespace kelvaro

@@ -62,7 +62,8 @@ bool ParseNumber(const std::string& text, int min, int max, int& value);
 std::string WithoutPadding(const std::string& teamName);
 
 // The program's data folder, as the program finds it: DATEN/ beside the
-// tool when that folder exists, else ~/.local/share/kelvaro/DATEN/.
+// tool when that folder exists, else ~/.local/share/kelvaro/DATEN/. The tool
+// neither creates nor fills it.
 std::string DefaultDataFolder();
 
 // Loads a season file with the deductions beside it; false after telling
@@ -81,5 +82,6 @@ int ScorerListCommand(const std::vector<std::string>& args);
 int Fixtures(const std::vector<std::string>& args);
 int Results(const std::vector<std::string>& args);
 int Update(const std::vector<std::string>& args);
+int AllTime(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

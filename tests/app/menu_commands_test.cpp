@@ -94,6 +94,8 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {28, "Spieltag-Bilanz der 1. Bundesliga 19/20", true},
       {32, "dialog " + std::to_string(TableRangeDialogNo), true},
       {33, "Tabellen der 1. Bundesliga 19/20", true},
+      {35, "Ewige Tabelle der 1. Bundesliga 19/20", true},
+      {36, "league 1", true},  // no all-time file yet: nothing is shown
       {38, "Fieberkurve für den  2. Spieltag der 1. Bundesliga 19/20", true},
       {41, " Torschützenliste der 1. Bundesliga 19/20     1.Spieltag", true},
       {43, "Tor-Statistik der 1. Bundesliga 19/20", true},
