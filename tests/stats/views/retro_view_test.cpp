@@ -58,7 +58,7 @@ TEST(MatchdayRetro, KeysWheelAndScrollBarMoveTheList) {
     EXPECT_EQ(Cp850ToUtf8(app.canvas.textAt(80, 4)),
               "Rückblick für den  3. Spieltag der 1. Bundesliga 14/15" + std::string(15, ' '));
     EXPECT_EQ(app.canvas.textAt(4, 20).substr(0, 2), "2 ");  // GameCursor picks the second game
-    EXPECT_EQ(Cp850ToUtf8(app.canvas.textAt(4, 33)).substr(0, 42), "Saison  Tag   Datum      Plätze  Resultate");
+    EXPECT_EQ(Cp850ToUtf8(app.canvas.textAt(4, 33).substr(0, 42)), "Saison  Tag   Datum      Plätze  Resultate");
     EXPECT_EQ(app.canvas.textAt(700, 4), "F1: Hilfe");
     EXPECT_EQ(TopLabel(app), Label(86));
     EXPECT_EQ(app.canvas.textAt(4, 48 + 28 * 11).substr(0, 5), Label(114));
