@@ -86,31 +86,6 @@ for setting in 1 1.25 2 max; do
   shoot "$setting-goal-stats"
   xdotool key x
   sleep 0.5
-  # Spiele > Formbilanz, its parameter dialog ("P") and the form curve ("F")
-  xdotool key --delay 300 alt+s f
-  shoot "$setting-form"
-  xdotool key p
-  shoot_window "$setting-formdialog" "Parameter zur Formberechnung"
-  xdotool key Escape
-  sleep 0.5
-  xdotool key f
-  shoot "$setting-formcurve"
-  xdotool key Escape
-  sleep 0.5
-  # Tore > Torschützen: three players entered through the player dialog
-  # (Enter presses "OK"), one goal more for the last, the list sorted
-  xdotool key --delay 300 alt+o t
-  for name in Meier Schulze Kowalski; do
-    xdotool key --delay 300 n
-    sleep 0.5
-    xdotool type --delay 50 "$name"
-    xdotool key --delay 300 Return
-    sleep 0.3
-  done
-  xdotool key --delay 200 plus plus r
-  shoot "$setting-scorers"
-  xdotool key Escape
-  sleep 0.5
   # Rückblick > Spieltag: the next matchday's pairings in every stored season
   # (Enter presses "OK" of the matchday picker), left with X
   xdotool key --delay 300 alt+r s
@@ -137,6 +112,31 @@ for setting in 1 1.25 2 max; do
   shoot "$setting-team-history"
   xdotool key Escape
   sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+  # Spiele > Formbilanz, its parameter dialog ("P") and the form curve ("F")
+  xdotool key --delay 300 alt+s f
+  shoot "$setting-form"
+  xdotool key p
+  shoot_window "$setting-formdialog" "Parameter zur Formberechnung"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key f
+  shoot "$setting-formcurve"
+  xdotool key Escape
+  sleep 0.5
+  # Tore > Torschützen: three players entered through the player dialog
+  # (Enter presses "OK"), one goal more for the last, the list sorted
+  xdotool key --delay 300 alt+o t
+  for name in Meier Schulze Kowalski; do
+    xdotool key --delay 300 n
+    sleep 0.5
+    xdotool type --delay 50 "$name"
+    xdotool key --delay 300 Return
+    sleep 0.3
+  done
+  xdotool key --delay 200 plus plus r
+  shoot "$setting-scorers"
   xdotool key Escape
   kill "$program" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
