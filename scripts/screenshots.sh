@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
-# the all-time table, the position curve, the matchday and goal statistics, the form table with
-# its parameter dialog, the form curve and the scorer list (with three players
-# entered) at the scale factors 1, 1.25 and 2 and in a maximised window, on a
+# the all-time table, the position curve, the matchday and goal statistics, the
+# form table with its parameter dialog, the form curve, the scorer list (with
+# three players entered), the retrospectives of a matchday and of a pairing
+# and the season history of a team at the scale factors 1, 1.25 and 2 and in
+# a maximised window, on a
 # virtual X server, to see that text and lines are drawn sharp at every size.
 #   scripts/screenshots.sh FOLDER
 # Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
@@ -89,6 +91,34 @@ for setting in 1 1.25 2 max; do
   xdotool key --delay 300 alt+o d
   shoot "$setting-goal-stats"
   xdotool key x
+  sleep 0.5
+  # Rückblick > Spieltag: the next matchday's pairings in every stored season
+  # (Enter presses "OK" of the matchday picker), left with X
+  xdotool key --delay 300 alt+r s
+  sleep 0.5
+  xdotool key Return
+  shoot "$setting-retro-matchday"
+  xdotool key x
+  sleep 0.5
+  # Rückblick > Begegnung: the first two teams of the team picker (Enter
+  # presses the button with the focus, Tab moves it on), left with ESC
+  xdotool key --delay 300 alt+r b
+  sleep 0.5
+  xdotool key Return
+  sleep 0.5
+  xdotool key --delay 300 Tab Return
+  shoot "$setting-retro-pairing"
+  xdotool key Escape
+  sleep 0.5
+  # Rückblick > Jahresbilanz: the first team's seasons; ESC asks for another
+  # team, and ESC in the team picker leaves
+  xdotool key --delay 300 alt+r j
+  sleep 0.5
+  xdotool key Return
+  shoot "$setting-team-history"
+  xdotool key Escape
+  sleep 0.5
+  xdotool key Escape
   sleep 0.5
   # Spiele > Formbilanz, its parameter dialog ("P") and the form curve ("F")
   xdotool key --delay 300 alt+s f

@@ -14,7 +14,10 @@
 #include "stats/views/balance_view.h"
 #include "stats/views/form_table.h"
 #include "stats/views/position_curve.h"
+#include "stats/views/retro_view.h"
+#include "stats/views/season_plan_command.h"
 #include "stats/views/statistics_charts.h"
+#include "stats/views/team_history_view.h"
 #include "tables/views/alltime_view.h"
 #include "tables/views/compute_tables.h"
 #include "tables/views/table_view.h"
@@ -128,7 +131,6 @@ MenuRow Command(int item, const std::string& label, CommandFunction run,
                 Afterwards afterwards = Afterwards::StartScreen) {
   return {MenuRow::Kind::Command, item, label, run, afterwards};
 }
-MenuRow NotBuilt(int item, const std::string& label) { return Command(item, label, nullptr); }
 // A league item: its number from the league table, the league switch as its command.
 MenuRow LeagueItem(const std::string& code, const std::string& label) {
   return Command(
@@ -184,12 +186,12 @@ std::vector<MenuRow> MakeMenuRows() {
       End(),
 
       Popup("&Rückblick"),
-      NotBuilt(16, "&Spieltag"),
-      NotBuilt(17, "&Begegnung"),
+      Command(16, "&Spieltag", [](const CommandContext& context) { ShowMatchdayRetro(context.state, context.ui); }),
+      Command(17, "&Begegnung", [](const CommandContext& context) { ShowPairingRetro(context.state, context.ui); }),
       Separator(),
-      NotBuilt(19, "&Jahresbilanz"),
+      Command(19, "&Jahresbilanz", [](const CommandContext& context) { ShowTeamHistory(context.state, context.ui); }),
       Separator(),
-      NotBuilt(20, "&Gesamtplan"),
+      Command(20, "&Gesamtplan", [](const CommandContext& context) { WriteSeasonPlan(context.state, context.ui); }),
       End(),
 
       Popup("&Spiele"),

@@ -80,6 +80,7 @@ void DeriveMatchdayValues(Season& s) {
   if (s.MatchdayCount > 0 && s.CurrentMatchday == s.MatchdayCount - 1) s.NextMatchday = s.CurrentMatchday;
   s.RecentSpan = DefaultRecentSpan(s.CurrentMatchdayNo);
   s.PairMatchday = s.NextMatchday;
+  s.RetroMatchday = s.NextMatchday;
 }
 
 const std::string& SetLeagueTitle(Season& s) {

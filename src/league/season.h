@@ -82,9 +82,11 @@ struct Season {
 
   // Cursors the statistics views share. PairMatchday is the matchday of the
   // pairing balance, set to the next matchday with the other matchday values
-  // and kept between calls; GameCursor is the game the pairing balance, the
-  // position curve and the retrospective of a pairing start with.
+  // and kept between calls; RetroMatchday is the same for the retrospective
+  // of a matchday; GameCursor is the game the pairing balance, the position
+  // curve and the retrospectives start with.
   uint8_t PairMatchday = 0;
+  uint8_t RetroMatchday = 0;
   uint8_t GameCursor = 0;
 
   ByteGrid Fixture;                       // [md][slot]

@@ -1,0 +1,39 @@
+#include "stats/season_plan.h"
+
+#include "league/codepage.h"
+#include "league/text_format.h"
+#include "matchday/game_texts.h"
+
+namespace kelvaro {
+namespace {
+
+const char* const LineEnd = "\r\n";
+
+}  // namespace
+
+std::string SeasonPlanOf(const OldSeason& old) {
+  const Season& s = old.Data;
+  std::string text;
+  for (int md = 0; md < s.MatchdayCount; ++md) {
+    text += right(md + 1, 2) + ".Spieltag, " + s.MatchdayDate[md] + LineEnd;
+    for (int slot = 0; slot < s.TeamCount; slot += 2) {
+      const GameText game = GameTexts(s, md, slot);
+      if (!game.isGame) continue;
+      text += DosToAnsi(game.homeName) + " : " + DosToAnsi(game.awayName) + game.halfTime + game.fullTime + LineEnd;
+    }
+  }
+  return text;
+}
+
+std::string SeasonPlan(const SeasonList& list, const std::string& dataFolder) {
+  std::string text;
+  OldSeason old;
+  for (const std::string& name : list.names) {
+    if (ReadSeasonData(dataFolder, name, old)) text += SeasonPlanOf(old);
+    const std::string south = SouthernGroupFile(name);
+    if (!south.empty() && ReadSeasonData(dataFolder, south, old)) text += SeasonPlanOf(old);
+  }
+  return text;
+}
+
+}  // namespace kelvaro
