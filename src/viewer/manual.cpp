@@ -9,10 +9,9 @@
 
 namespace kelvaro {
 
-std::string ManualFileOf(const std::string& argument) {
-  // Kelvaro has the only manual; its prefix is "KELV", and any other
-  // argument shows the same manual rather than none.
-  (void)argument;
+std::string ManualFileOf(const std::string& /*argument*/) {
+  // Kelvaro's is the only manual: its prefix "KELV" chooses it, and any
+  // other argument shows it too rather than none.
   return "KELVARO.DOC";
 }
 

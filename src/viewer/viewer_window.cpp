@@ -134,6 +134,9 @@ void ViewerWindow::setScrollBars(const ScrollBar& v, const ScrollBar&) {
 void ViewerWindow::setMenuEnabled(bool enabled) { menuBar()->setEnabled(enabled); }
 
 void ViewerWindow::setBusy(bool busy) {
+  // The override cursors stack; each one set is taken away once.
+  if (busy == m_busy) return;
+  m_busy = busy;
   if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else

@@ -41,6 +41,7 @@ class ViewerWindow : public QMainWindow, public UiHost {
   QScrollBar* m_vertical = nullptr;
   std::map<int, QAction*> m_menuItems;
   bool m_updatingBar = false;
+  bool m_busy = false;
 };
 
 }  // namespace kelvaro
