@@ -75,7 +75,7 @@ std::string ExpandTabs(const std::string& line) {
 
 std::string ShownLine(const std::string& line) {
   std::string shown = ExpandTabs(line);
-  if (shown.size() < static_cast<size_t>(PageColumns80)) shown.append(PageColumns80 - shown.size(), ' ');
+  if (shown.size() < static_cast<size_t>(RowColumns)) shown.append(RowColumns - shown.size(), ' ');
   return shown;
 }
 
@@ -88,7 +88,7 @@ void DrawPage(Canvas& canvas, const std::vector<std::string>& lines, int top) {
   canvas.setTextColour(0);
   canvas.setBackground(15);
   canvas.setOpaque(true);
-  const std::string blankRow(PageColumns80, ' ');
+  const std::string blankRow(RowColumns, ' ');
   for (int row = 0; row < PageRows; ++row) {
     const size_t index = static_cast<size_t>(top) + static_cast<size_t>(row);
     canvas.text(2, 2 + RowHeight * row, index < lines.size() ? ShownLine(lines[index]) : blankRow);

@@ -20,7 +20,7 @@ constexpr size_t MaxManualBytes = 32 << 20;
 // The page: 24 rows of 80 characters in the fixed-pitch font, 16 pixels
 // apart; the keys move by 22 lines, so two lines of a page stay in view.
 constexpr int PageRows = 24;
-constexpr int PageColumns80 = 80;
+constexpr int RowColumns = 80;
 constexpr int RowHeight = 16;
 constexpr int PageStep = 22;
 constexpr int PageFont = 14;
@@ -60,9 +60,10 @@ int LastTopLine(size_t lineCount);
 // line of an earlier page stays in view.
 void DrawPage(Canvas& canvas, const std::vector<std::string>& lines, int top);
 
-// PrintManual: every line on the default printer in Courier 10 points, 72
-// rows a page from the third; each full page carries "Seite " and its number
-// at its foot.
+// PrintManual: every line, tabs expanded, on the default printer in Courier
+// 10 points, on a page of 84 columns and 72 rows: the lines from the third
+// column and the third row down to the 70th (69 lines); each full page
+// carries "Seite " and its number in column 70 below its last line.
 void PrintManual(Ui& ui, const std::vector<std::string>& lines);
 
 }  // namespace kelvaro
