@@ -4,10 +4,12 @@
 # form table with its parameter dialog, the form curve, the scorer list (with
 # three players entered), the retrospectives of a matchday and of a pairing
 # and the season history of a team at the scale factors 1, 1.25 and 2 and in
-# a maximised window, on a
-# virtual X server, to see that text and lines are drawn sharp at every size.
+# a maximised window, on a virtual X server, to see that text and lines are
+# drawn sharp at every size; then the manual viewer, opened with
+# "Hilfe > Anleitung", at its first page and after End.
 #   scripts/screenshots.sh FOLDER
-# Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max.
+# Writes FOLDER/<setting>-<screen>.png, setting 1, 1.25, 2 or max, and
+# FOLDER/manual-start.png, FOLDER/manual-end.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?usage: scripts/screenshots.sh FOLDER}
@@ -16,16 +18,17 @@ out=$(cd "$out" && pwd)
 
 scripts/deps.sh xvfb openbox xdotool imagemagick x11-apps
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j2 --target kelvaro >/dev/null
+cmake --build build -j2 --target kelvaro pellow >/dev/null
 scripts/fill_data.sh
 
 export DISPLAY=:${SCREENSHOTS_DISPLAY:-71}
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 program=""
+viewer=""
 wm=""
 cleanup() {
-  for pid in $program $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $viewer $program $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
 for _ in $(seq 50); do
@@ -148,3 +151,24 @@ for setting in 1 1.25 2 max; do
   wait "$program" 2>/dev/null || true
   program=""
 done
+
+# Hilfe > Anleitung starts the manual viewer beside the program; the viewer
+# is found by its title and ended with its menu's "Ende" (Alt+E).
+(cd build && exec ./kelvaro) >/dev/null 2>&1 &
+program=$!
+window=$(xdotool search --sync --onlyvisible --classname kelvaro | head -n 1)
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 1
+xdotool key --delay 300 alt+h a
+manual=$(xdotool search --sync --onlyvisible --name "ANLEITUNG: KELVARO" | head -n 1)
+viewer=$(xdotool getwindowpid "$manual" 2>/dev/null || true)
+xdotool windowactivate --sync "$manual" 2>/dev/null || true
+shoot_window manual-start "ANLEITUNG: KELVARO"
+xdotool key End
+shoot_window manual-end "ANLEITUNG: KELVARO"
+xdotool key --delay 300 alt+e
+sleep 1
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+program=""
+viewer=""

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/about_box.h"
+#include "app/folders.h"
 #include "app/shell.h"
 #include "league/codepage.h"
 #include "league/files.h"
@@ -89,10 +90,12 @@ void SaveLeague(AppState& state, Ui& ui) {
 
 const char* const ManualFailed = "Die Anleitung konnte nicht geöffnet werden.";
 
-// Item 60: the manual viewer, a program of its own beside this one.
+// Item 60: the manual viewer, a program of its own beside this one; it reads
+// the manual from its working folder.
 void StartManual(Ui& ui) {
-  const std::string viewer = QCoreApplication::applicationDirPath().toStdString() + "/pellow";
-  if (!ui.platform().startProgram(viewer, {"KELVARO"}))
+  const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+  const std::string viewer = programFolder + "/pellow";
+  if (!ui.platform().startProgram(viewer, {"KELVARO"}, ManualFolder(programFolder)))
     ui.platform().messageBox(MessageIcon::Warning, ManualFailed, 1, "&OK");
 }
 

@@ -34,8 +34,10 @@ class Platform {
   // The desktop's text editor on a written text file; a mailto: or web address.
   virtual bool openTextFile(const std::string& path) = 0;
   virtual bool openUrl(const std::string& url) = 0;
-  // Starts a program detached; false when it cannot be started.
-  virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+  // Starts a program detached in `workingFolder` (empty: the current one);
+  // false when it cannot be started.
+  virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& workingFolder) = 0;
 
   // Chooses the printer: the default one, else the print dialog. Returns
   // false when the user cancelled; otherwise fills the printable page size.

@@ -99,10 +99,11 @@ bool QtPlatform::openTextFile(const std::string& path) {
 
 bool QtPlatform::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(q(url))); }
 
-bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
+bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& workingFolder) {
   QStringList list;
   for (const std::string& a : args) list << q(a);
-  return QProcess::startDetached(q(program), list);
+  return QProcess::startDetached(q(program), list, q(workingFolder));
 }
 
 bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/, const std::string& fileName) {

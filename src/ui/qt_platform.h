@@ -27,7 +27,8 @@ class QtPlatform : public Platform {
   int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
   bool openTextFile(const std::string& path) override;
   bool openUrl(const std::string& url) override;
-  bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& workingFolder) override;
   bool preparePrinter(PageSize& page, bool allowDialog, const std::string& fileName) override;
   bool printDocument(const PrintJob& job, std::string& error) override;
 

@@ -41,8 +41,9 @@ bool RecordingPlatform::openUrl(const std::string& url) {
   return true;
 }
 
-bool RecordingPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
-  Call c{"start", program};
+bool RecordingPlatform::startProgram(const std::string& program, const std::vector<std::string>& args,
+                                     const std::string& workingFolder) {
+  Call c{"start", program, workingFolder};
   c.args = args;
   calls.push_back(c);
   return !startFails;

@@ -14,7 +14,7 @@ class RecordingPlatform : public Platform {
   struct Call {
     std::string what;  // "open", "save", "message", "text", "url", "start", "print"
     std::string title;
-    std::string folder;
+    std::string folder;  // "start": the working folder
     std::string filter;
     std::string proposed;  // "printer": the name proposed for a PDF file
     int defaultButton = 0;
@@ -45,7 +45,8 @@ class RecordingPlatform : public Platform {
   int messageBox(MessageIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override;
   bool openTextFile(const std::string& path) override;
   bool openUrl(const std::string& url) override;
-  bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+  bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& workingFolder) override;
   bool preparePrinter(PageSize& page, bool allowDialog, const std::string& fileName) override;
   bool printDocument(const PrintJob& job, std::string& error) override;
 

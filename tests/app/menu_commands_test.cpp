@@ -406,6 +406,7 @@ TEST(MenuCommands, ManualViewerStartsBesideTheProgramOrIsExplained) {
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(FileNameOf(starts[0].title), "pellow");
   EXPECT_EQ(starts[0].args, std::vector<std::string>{"KELVARO"});
+  EXPECT_TRUE(FileExists(starts[0].folder + "KELVARO.DOC")) << "the viewer reads the manual from its working folder";
   EXPECT_TRUE(app.platform.callsOf("message").empty());
 
   app.platform.startFails = true;

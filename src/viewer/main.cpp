@@ -1,0 +1,32 @@
+// pellow: the manual viewer. Its one argument names the program whose manual
+// it shows (the main program passes "KELVARO"); the manual is read from the
+// current folder.
+#include <QApplication>
+
+#include "ui/canvas.h"
+#include "ui/qt_platform.h"
+#include "ui/ui.h"
+#include "viewer/viewer.h"
+#include "viewer/viewer_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  using namespace kelvaro;
+  const std::string argument = argc > 1 ? argv[1] : "";
+
+  Canvas canvas;
+  QtPlatform platform;
+  Ui ui(canvas, platform);
+  ManualViewer viewer(ui, argument, "./");
+  // A missing manual is told before any window opens.
+  if (!viewer.load()) return 1;
+
+  ViewerWindow window(ui, canvas);
+  platform.setParent(&window);
+  ui.setHost(&window);
+  viewer.open();
+  window.placeOnScreen();
+  window.show();
+  viewer.run();
+  return 0;
+}
