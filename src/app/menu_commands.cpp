@@ -1,10 +1,12 @@
 #include "app/menu_commands.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 #include "app/about_box.h"
 #include "app/folders.h"
 #include "app/shell.h"
+#include "import/views/update_command.h"
 #include "league/codepage.h"
 #include "league/files.h"
 #include "league/leagues.h"
@@ -186,6 +188,12 @@ std::vector<MenuRow> MakeMenuRows() {
       Separator(),
       Command(12, "Liga &laden", [](const CommandContext& context) { LoadLeague(context.state, context.ui); }),
       Command(13, "Liga &sichern", [](const CommandContext& context) { SaveLeague(context.state, context.ui); }),
+      Separator(),
+      Command(14, "Ergebnisse &holen",
+              [](const CommandContext& context) {
+                const QDate today = QDate::currentDate();
+                FetchCurrentResults(context.state, context.ui, today.year(), today.month());
+              }),
       End(),
 
       Popup("&Rückblick"),

@@ -119,6 +119,9 @@ Download FetchUrl(const std::string& url, int timeoutMs, size_t maxBytes, const 
   }
   if (reply->error() != QNetworkReply::NoError) {
     result.error = ErrorOf(*reply, address);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.notFound =
+        reply->error() == QNetworkReply::ContentNotFoundError || (status.isValid() && status.toInt() == 404);
     return result;
   }
   // A body shorter than the length announced is a broken transfer.

@@ -15,6 +15,7 @@ struct Download {
   std::string bytes;
   std::string error;  // German, UTF-8, naming the host or the file
   bool cancelled = false;
+  bool notFound = false;  // the server or the folder has no such file
 };
 
 // Fetches `url` (http, https or file). Gives up after `timeoutMs` and when

@@ -87,6 +87,9 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {10, "Anzeigen der Ligadaten", true},
       {12, "open Liga laden", true},
       {13, "save Liga sichern", true},
+      // The source (an empty folder here) has neither the season being played
+      // nor 19/20; the message names 19/20, and Opened() keeps what follows its "/".
+      {14, "message 20 nicht.", true},
       {16, "dialog " + std::to_string(MatchdayPickerDialogNo), true},
       {17, "dialog " + std::to_string(TeamPickerDialogNo), true},
       {19, "dialog " + std::to_string(TeamPickerDialogNo), true},
@@ -113,6 +116,8 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
     covered.insert(c.item);
     League app;
     app.platform.buttonAnswers = {2};  // NEIN to the exit question
+    testing::WriteBytes(app.state.DataFolder + "Einstellungen.txt",
+                        "quelle = file://" + testing::TempFolder() + "keine-quelle/\n");
     app.canvas.clearToWhite();
     app.canvas.text(8, 400, "Ansicht");
     std::string opened;
