@@ -193,6 +193,10 @@ void ComputeTableStats(Season& s) {
   for (int kind = Recent; kind < TableKinds; ++kind) SortTable(s, kind);
 }
 
+void ScoreResult(TableStats& home, TableStats& away, int homeGoals, int awayGoals, int winPoints) {
+  ScoreGame({&home, &away}, homeGoals, awayGoals, winPoints);
+}
+
 void SortTable(Season& s, int kind) {
   const int teams = s.TeamCount;
   const auto& stats = s.Stats[kind];

@@ -15,6 +15,11 @@ namespace kelvaro {
 // MatchdayHeading; sorts all six tables. Uses ThreePointRule and PointDeduction.
 void ComputeTableStats(Season& s);
 
+// Scores one played game's full time into the two rows of a table exactly as
+// the table computation does (goals, points and counter-points); the
+// forecast's simulated games go through here.
+void ScoreResult(TableStats& home, TableStats& away, int homeGoals, int awayGoals, int winPoints);
+
 // Ranks all teams of one table kind into TableOrder[kind].
 void SortTable(Season& s, int kind);
 

@@ -162,6 +162,36 @@ const std::vector<Command>& Commands() {
        "  --write         auch die Datei der ewigen Tabelle (z. B. 1_LIGA.EWG) in den\n"
        "                  Ordner schreiben\n",
        AllTime},
+      {"forecast", "  kelvaro-tool forecast DATEI [--data ORDNER] [--runs N] [--seed S] [--format text|tsv|json]\n",
+       "Aufruf: kelvaro-tool forecast DATEI [--data ORDNER] [--runs N] [--seed S] [--format text|tsv|json]\n"
+       "\n"
+       "Sagt die Abschlusstabelle der Saisondatei DATEI voraus (UTF-8): die offenen\n"
+       "Spiele werden nach den Wertungen der Vereine N-mal ausgespielt, jede Runde\n"
+       "nach den Regeln der Tabelle gewertet; je Mannschaft in der Reihenfolge der\n"
+       "aktuellen Tabelle die erwarteten Punkte und Tordifferenz und die Chance auf\n"
+       "jeden Platz.\n"
+       "  --data ORDNER   der Ordner der älteren Saisons für die Wertungen (Vorgabe:\n"
+       "                  der Datenordner des Programms)\n"
+       "  --runs N        so viele Durchläufe (Vorgabe: 10000, höchstens 1000000)\n"
+       "  --seed S        Startwert des Zufalls; gleicher Startwert, gleiche Zahlen\n"
+       "                  (Vorgabe: 1)\n"
+       "  --format text   Wertung, Punkte, Tordifferenz, Meister, Spitzengruppe,\n"
+       "                  Abstieg und wahrscheinlichster Platz (Vorgabe)\n"
+       "  --format tsv    durch Tabulatoren getrennt je Mannschaft: Name, erwartete\n"
+       "                  Punkte, erwartete Tordifferenz, dann die Chance in Prozent\n"
+       "                  auf Platz 1, 2, … bis zur Zahl der Mannschaften\n"
+       "  --format json   dieselben Zahlen als JSON\n",
+       ForecastCommand},
+      {"ratings", "  kelvaro-tool ratings [--data ORDNER] [--league LIGA]\n",
+       "Aufruf: kelvaro-tool ratings [--data ORDNER] [--league LIGA]\n"
+       "\n"
+       "Gibt die Wertungen aller Vereine nach allen Saisons im Ordner aus, die\n"
+       "stärksten zuerst (UTF-8): Rang, Name, Wertung und die Liga, in der der\n"
+       "Verein zuletzt spielte.\n"
+       "  --data ORDNER   der Ordner der Saisondateien (Vorgabe: der Datenordner\n"
+       "                  des Programms)\n"
+       "  --league LIGA   nur die Vereine, die zuletzt in dieser Liga spielten\n",
+       Ratings},
   };
   return commands;
 }

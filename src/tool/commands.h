@@ -83,5 +83,7 @@ int Fixtures(const std::vector<std::string>& args);
 int Results(const std::vector<std::string>& args);
 int Update(const std::vector<std::string>& args);
 int AllTime(const std::vector<std::string>& args);
+int ForecastCommand(const std::vector<std::string>& args);
+int Ratings(const std::vector<std::string>& args);
 
 }  // namespace kelvaro::tool

@@ -1,0 +1,129 @@
+// The forecast of the final table: the chances of every remaining game from
+// the clubs' ratings, the rest of the season played many times over with a
+// seeded generator, each run ranked by the table computation's own sort, and
+// per team the expected points and goal difference and the chance of every
+// final place. Also the backtest that scores such forecasts against the
+// seasons' real final tables.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "league/season.h"
+#include "stats/ratings.h"
+
+namespace kelvaro {
+
+// The score distribution of a game: independent Poisson goals for both
+// sides, their means the league's home and away goals per game moved by the
+// rating difference, and draws made more likely by a factor (independent
+// goals give too few draws). Fitted by scripts/fit_forecast.cpp with the
+// rating constants: the log loss of home win, draw and away win over every
+// game from the fourth bundled season on.
+constexpr double GoalSlope = 1.0;      // ln of the goal mean's factor per 400 rating points of difference
+constexpr double DrawFactor = 1.15;    // weight of the drawn scores before the distribution is made whole again
+constexpr int MaxSimulatedGoals = 10;  // goals of one side in one game; higher scores are left out
+constexpr int ScoreCells = (MaxSimulatedGoals + 1) * (MaxSimulatedGoals + 1);
+
+struct GameModel {
+  double GoalSlope = kelvaro::GoalSlope;
+  double DrawFactor = kelvaro::DrawFactor;
+};
+
+struct GameChances {
+  double HomeWin = 0;
+  double Draw = 0;
+  double AwayWin = 0;
+  double HomeGoals = 0;  // mean goals of the home side
+  double AwayGoals = 0;
+  std::array<double, ScoreCells> Score{};  // [home goals * (MaxSimulatedGoals + 1) + away goals], sums to 1
+};
+
+// The chances of a game between two rated clubs in a league with these goals.
+GameChances ChancesOfGame(double homeRating, double awayRating, const LeagueGoals& goals, const GameModel& m = {});
+
+// The two groups of places a forecast sums up beside "Meister": the first
+// TopPlaces places and the last RelegationPlaces.
+struct PlaceBands {
+  int TopPlaces = 4;
+  int RelegationPlaces = 2;
+};
+// The bands of a league code: the 1. Bundesliga's four Champions League
+// places and two direct relegation places, the 2. Bundesliga's two
+// promotion places, the 3. Liga's two promotion places and four relegation
+// places, and so on; 3 and 2 for a league the table does not list.
+PlaceBands DefaultPlaceBands(const std::string& leagueCode);
+
+struct ForecastOptions {
+  int Runs = 10000;
+  uint64_t Seed = 1;
+  PlaceBands Bands;  // DefaultPlaceBands of the season's league unless set by the caller
+  bool BandsSet = false;
+  // Set by another thread to stop the runs; the forecast then comes back with Cancelled.
+  const std::atomic<bool>* Cancel = nullptr;
+  // Counts the runs done, for a progress display in another thread.
+  std::atomic<int>* RunsDone = nullptr;
+};
+
+struct TeamForecast {
+  int Team = 0;      // index into the season's teams
+  std::string Name;  // stored name (DOS code page, padded)
+  double Rating = 0;
+  int CurrentPlace = 0;       // 0-based, in the current table
+  double ExpectedPoints = 0;  // plus points after deductions
+  double ExpectedGoalDifference = 0;
+  std::vector<int> PlaceCount;      // [place]: runs that ended on that place (0-based)
+  std::vector<double> PlaceChance;  // [place]: PlaceCount / Runs, exactly 0 or 1 for a decided place
+  double Champion = 0;              // "Meister": place 1
+  double Top = 0;                   // the first Bands.TopPlaces places
+  double Relegation = 0;            // "Abstieg": the last Bands.RelegationPlaces places
+  int MostLikelyPlace = 0;          // 0-based; the higher place on a tie
+};
+
+struct Forecast {
+  int Runs = 0;  // runs done; 0 when cancelled
+  bool Cancelled = false;
+  uint64_t Seed = 0;
+  PlaceBands Bands;
+  int RemainingGames = 0;
+  std::vector<TeamForecast> Teams;  // in the current table's order
+};
+
+// The two threads the runs are split over; fixed, so that the same seed
+// gives the same figures on every machine.
+constexpr int ForecastThreads = 2;
+
+// Plays every pairing of `s` without a result (on any matchday) Runs times,
+// each run scored into the table of every result that stands, the point
+// deductions taken, and ranked by SortTable under the season's points rule.
+// Each thread draws from its own generator seeded from Seed and its number;
+// the counts are merged by addition, so the figures never depend on timing.
+Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options = {},
+                        const GameModel& m = {});
+
+// The ratings and the forecast in one: ratings from `dataFolder` (see BuildRatings).
+Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options = {});
+
+// The backtest over every complete season of one league in a data folder:
+// forecast after the first half-season and after three quarters of it, the
+// chances of every team's final place scored against the real final table.
+// Log losses take a chance below LogLossFloor as LogLossFloor, for all three.
+constexpr double LogLossFloor = 0.001;
+struct BacktestScore {
+  double Brier = 0;    // mean over teams of the summed squared errors over all places
+  double LogLoss = 0;  // mean over teams of -ln(chance of the real final place)
+};
+struct BacktestResult {
+  std::string LeagueCode;
+  int Seasons = 0;
+  int Forecasts = 0;  // two per season
+  BacktestScore Forecast;
+  BacktestScore TableStays;  // chance 1 on the current place
+  BacktestScore EveryPlaceEqual;
+};
+BacktestResult Backtest(const std::string& dataFolder, const std::string& leagueCode, int runs, uint64_t seed = 1);
+
+}  // namespace kelvaro

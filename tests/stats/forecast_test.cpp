@@ -1,0 +1,205 @@
+#include "stats/forecast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <numeric>
+#include <string>
+
+#include "league/season_file.h"
+#include "stats/ratings.h"
+#include "support/season_fixture.h"
+#include "tables/table_computation.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::MakeSeason;
+using testing::ReadTestFile;
+using testing::SetResult;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const std::string Bundled = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/";
+
+Season LoadBundled(const std::string& name) {
+  Season s;
+  EXPECT_EQ(LoadSeasonFile(Bundled + name, Bundled, s), LoadResult::Ok) << name;
+  return s;
+}
+
+const TeamForecast& RowOf(const Forecast& f, const std::string& nameStart) {
+  for (const TeamForecast& row : f.Teams)
+    if (row.Name.compare(0, nameStart.size(), nameStart) == 0) return row;
+  ADD_FAILURE() << "no team " << nameStart;
+  return f.Teams.front();
+}
+
+// The 2025/26 Bundesliga as stored, after matchday 31: Bayern cannot be
+// caught any more, and every run must say so.
+TEST(Forecast, BundledSeasonAfterMatchday31GivesBayernTheTitleAndWholeSums) {
+  const Season s = LoadBundled("1_25_26.DAT");
+  ASSERT_EQ(s.CurrentMatchday + 1, 31);
+  ForecastOptions options;
+  options.Seed = 42;
+  const Forecast f = ForecastFromFolder(s, Bundled, options);
+  ASSERT_EQ(f.Runs, 10000);
+  ASSERT_EQ(f.Teams.size(), 18u);
+  EXPECT_EQ(f.RemainingGames, 27);
+
+  const TeamForecast& bayern = RowOf(f, "Bayern");
+  EXPECT_EQ(bayern.Champion, 1.0);
+  EXPECT_EQ(bayern.PlaceCount[0], f.Runs);
+  for (const TeamForecast& row : f.Teams)
+    if (row.Team != bayern.Team) EXPECT_EQ(row.Champion, 0.0) << row.Name;
+
+  // Every team ends on some place in every run, and every place holds one team.
+  for (const TeamForecast& row : f.Teams)
+    EXPECT_EQ(std::accumulate(row.PlaceCount.begin(), row.PlaceCount.end(), 0), f.Runs) << row.Name;
+  for (int place = 0; place < 18; ++place) {
+    int sum = 0;
+    for (const TeamForecast& row : f.Teams) sum += row.PlaceCount[place];
+    EXPECT_EQ(sum, f.Runs) << "place " << place + 1;
+  }
+  // The rows stand in the current table's order; the leader's points only grow.
+  Season current = s;
+  ComputeTableStats(current);
+  for (int place = 0; place < 18; ++place) EXPECT_EQ(f.Teams[place].Team, current.TableOrder[Overall][place]);
+  EXPECT_GE(bayern.ExpectedPoints, current.Stats[Overall][bayern.Team].PointsPlus);
+  EXPECT_LE(bayern.ExpectedPoints, current.Stats[Overall][bayern.Team].PointsPlus + 9);
+}
+
+TEST(Forecast, SameSeedGivesTheSameFiguresAndAnotherSeedOthers) {
+  const Season s = LoadBundled("1_25_26.DAT");
+  const RatingBook ratings = BuildRatings(Bundled, s);
+  ForecastOptions options;
+  options.Runs = 3000;
+  options.Seed = 7;
+  const Forecast first = ForecastSeason(s, ratings, options);
+  const Forecast again = ForecastSeason(s, ratings, options);
+  options.Seed = 8;
+  const Forecast other = ForecastSeason(s, ratings, options);
+  bool differs = false;
+  for (size_t i = 0; i < first.Teams.size(); ++i) {
+    EXPECT_EQ(first.Teams[i].PlaceCount, again.Teams[i].PlaceCount);
+    EXPECT_EQ(first.Teams[i].ExpectedGoalDifference, again.Teams[i].ExpectedGoalDifference);
+    differs = differs || first.Teams[i].PlaceCount != other.Teams[i].PlaceCount;
+  }
+  EXPECT_TRUE(differs);
+}
+
+// Four teams after four matchdays: Team 01 lost every game and carries a
+// deduction larger than all points it can still win, the others drew among
+// themselves, so it is last in every run and the others never are.
+TEST(Forecast, DeductionThatWaitsForPointsDecidesTheRelegationPlace) {
+  Season s = MakeSeason(4);
+  s.ThreePointRule = 1;
+  for (int md = 0; md < 4; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g) {
+      const int h = s.Fixture[md][2 * g];
+      const int a = s.Fixture[md][2 * g + 1];
+      SetResult(s, md, g, h == 0 ? 0 : a == 0 ? 3 : 1, a == 0 ? 0 : h == 0 ? 3 : 1);
+    }
+  s.CurrentMatchday = 3;
+  s.PointDeduction = {20, 0, 0, 0};
+  ForecastOptions options;
+  options.Runs = 2000;
+  options.Bands = {1, 1};
+  options.BandsSet = true;
+  const Forecast f = ForecastSeason(s, RatingBook{}, options);
+  ASSERT_EQ(f.Teams.size(), 4u);
+  EXPECT_EQ(f.RemainingGames, 4);
+  const TeamForecast& last = f.Teams.back();
+  EXPECT_EQ(last.Team, 0);
+  EXPECT_EQ(last.Relegation, 1.0);
+  EXPECT_EQ(last.PlaceChance[3], 1.0);
+  EXPECT_EQ(last.ExpectedPoints, 0.0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Teams[i].Relegation, 0.0) << i;
+}
+
+TEST(Forecast, GameChancesFollowTheRatingsAndSumToOne) {
+  LeagueGoals goals;  // too few games: the usual goal means
+  const GameChances even = ChancesOfGame(1500, 1500, goals);
+  const GameChances strongHome = ChancesOfGame(1700, 1400, goals);
+  const GameChances strongAway = ChancesOfGame(1400, 1700, goals);
+  for (const GameChances& c : {even, strongHome, strongAway}) {
+    EXPECT_NEAR(c.HomeWin + c.Draw + c.AwayWin, 1.0, 1e-12);
+    EXPECT_NEAR(std::accumulate(c.Score.begin(), c.Score.end(), 0.0), 1.0, 1e-12);
+  }
+  // Between equals the home side is favoured by the league's home goals alone.
+  EXPECT_GT(even.HomeWin, even.AwayWin);
+  EXPECT_GT(strongHome.HomeWin, 0.6);
+  EXPECT_GT(strongAway.AwayWin, strongAway.HomeWin);
+  EXPECT_GT(strongHome.HomeGoals, even.HomeGoals);
+}
+
+// The ratings for a forecast after matchday 17 read nothing later: neither
+// the season's own later results nor the later seasons in the data folder.
+TEST(Ratings, SeasonCutAtMatchday17IgnoresLaterResultsAndLaterSeasons) {
+  Season cut = LoadBundled("1_24_25.DAT");
+  cut.CurrentMatchday = 16;
+  const RatingBook fromBundled = BuildRatings(Bundled, cut);
+
+  Season otherLaterResults = cut;
+  for (int md = 17; md < cut.MatchdayCount; ++md)
+    for (int t = 0; t < cut.TeamCount; ++t) otherLaterResults.Goals[md][t] = (md + t) % 2 ? 9 : NotPlayed;
+  EXPECT_EQ(BuildRatings(Bundled, otherLaterResults).Rating, fromBundled.Rating);
+
+  // A folder with only the seasons that began before 2024.
+  const std::string older = TempFolder();
+  for (const std::string& name : OlderSeasonFiles(Bundled, "24_25")) {
+    std::string bytes;
+    ASSERT_TRUE(ReadTestFile(Bundled + name, bytes));
+    WriteBytes(older + name, bytes);
+  }
+  const RatingBook fromOlder = BuildRatings(older, cut);
+  EXPECT_EQ(fromOlder.Rating, fromBundled.Rating);
+  EXPECT_EQ(fromOlder.Games, fromBundled.Games);
+
+  // And the cut is what holds them: one matchday more moves them.
+  Season later = cut;
+  later.CurrentMatchday = 17;
+  EXPECT_NE(BuildRatings(Bundled, later).Rating, fromBundled.Rating);
+}
+
+TEST(Ratings, OlderSeasonsComeOldestFirstAndStopBeforeTheForecastSeason) {
+  const std::vector<std::string> names = OlderSeasonFiles(Bundled, "12_13");
+  EXPECT_EQ(names, (std::vector<std::string>{"1_10_11.DAT", "1_11_12.DAT"}));
+  EXPECT_EQ(OlderSeasonFiles(Bundled, "62_63").size(), 46u);
+  EXPECT_TRUE(OlderSeasonFiles(Bundled, "10_11").empty());
+}
+
+// A club that never played before starts at the mean of the clubs it meets;
+// winners rise and losers fall by the same amount.
+TEST(Ratings, NewClubsStartAtTheLeagueMeanAndGamesMovePointsBetweenClubs) {
+  RatingBook book;
+  book.Rating[PadTeamName("Team 01")] = 1600;
+  book.Rating[PadTeamName("Team 02")] = 1400;
+  Season s = MakeSeason(4);
+  SetResult(s, 0, 0, 3, 0);
+  SetResult(s, 0, 1, 1, 1);
+  RateSeason(s, 0, book);
+  double sum = 0;
+  for (const auto& entry : book.Rating) sum += entry.second;
+  EXPECT_NEAR(sum, 4 * 1500.0, 1e-9);
+  EXPECT_EQ(book.Games, 2);
+  EXPECT_NE(book.Rating[PadTeamName("Team 03")], 1500.0);
+}
+
+// The long mode of the suite (KELVARO_LONG_TESTS=1, scripts/test.sh --long):
+// the forecasts of every complete bundled season of the 1., 2. and 3. league
+// must beat both baselines on average, by Brier score and by log loss.
+TEST(Backtest, ForecastBeatsBothBaselinesInEveryLeague) {
+  if (!std::getenv("KELVARO_LONG_TESTS")) GTEST_SKIP() << "long mode only (KELVARO_LONG_TESTS=1)";
+  for (const char* code : {"1", "2", "3"}) {
+    const BacktestResult r = Backtest(Bundled, code, 2000);
+    EXPECT_GT(r.Seasons, 5) << code;
+    EXPECT_LT(r.Forecast.Brier, r.TableStays.Brier) << code;
+    EXPECT_LT(r.Forecast.Brier, r.EveryPlaceEqual.Brier) << code;
+    EXPECT_LT(r.Forecast.LogLoss, r.TableStays.LogLoss) << code;
+    EXPECT_LT(r.Forecast.LogLoss, r.EveryPlaceEqual.LogLoss) << code;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
