@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
 
   RatingParameters best;
   double bestScore = 1e9;
-  for (double k : {10.0, 15.0, 20.0, 25.0, 30.0, 40.0})
-    for (double home : {40.0, 55.0, 70.0, 85.0, 100.0})
-      for (double margin : {0.0, 0.3, 0.6, 1.0})
+  for (double k : {2.0, 3.0, 4.0, 6.0, 8.0, 10.0, 15.0, 20.0})
+    for (double home : {10.0, 20.0, 30.0, 40.0, 55.0, 70.0})
+      for (double margin : {0.0, 1.0, 2.0, 3.0, 4.0, 6.0})
         for (double carry : {0.6, 0.7, 0.8, 0.9, 1.0}) {
           const RatingParameters p{k, home, margin, carry};
           RatingBook book;

@@ -19,10 +19,13 @@ namespace kelvaro {
 // advantage, the margin factor and the carry between seasons, scored by the
 // Brier score of the rating's expectation against the results of every game
 // from the fourth season on (the first three seasons only warm the ratings).
+// The best point (Brier 0.16905) lies inside the grid; K and the margin
+// factor trade against each other along a flat ridge (0.16918 at K 10 and
+// margin factor 1), so only their product per goal difference is sharp.
 constexpr double RatingStart = 1500.0;        // a club in a league the data has never seen
-constexpr double RatingK = 20.0;              // rating points moved by a full surprise
-constexpr double RatingHomeAdvantage = 70.0;  // rating points the home side is worth
-constexpr double RatingMarginFactor = 0.6;    // weight of the goal difference: 1 + f * ln(difference)
+constexpr double RatingK = 4.0;               // rating points moved by a full surprise, before the margin's weight
+constexpr double RatingHomeAdvantage = 40.0;  // rating points the home side is worth
+constexpr double RatingMarginFactor = 3.0;    // weight of the goal difference: 1 + f * ln(1 + difference)
 constexpr double RatingSeasonCarry = 0.8;  // share of a club's distance from its league's mean kept into a new season
 
 struct RatingParameters {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -194,6 +195,11 @@ TEST(Backtest, ForecastBeatsBothBaselinesInEveryLeague) {
   for (const char* code : {"1", "2", "3"}) {
     const BacktestResult r = Backtest(Bundled, code, 2000);
     EXPECT_GT(r.Seasons, 5) << code;
+    std::printf(
+        "Liga %s, %d Saisons: Brier %.3f (Tabelle bleibt %.3f, gleich verteilt %.3f), "
+        "Log-Loss %.3f (%.3f, %.3f)\n",
+        code, r.Seasons, r.Forecast.Brier, r.TableStays.Brier, r.EveryPlaceEqual.Brier, r.Forecast.LogLoss,
+        r.TableStays.LogLoss, r.EveryPlaceEqual.LogLoss);
     EXPECT_LT(r.Forecast.Brier, r.TableStays.Brier) << code;
     EXPECT_LT(r.Forecast.Brier, r.EveryPlaceEqual.Brier) << code;
     EXPECT_LT(r.Forecast.LogLoss, r.TableStays.LogLoss) << code;

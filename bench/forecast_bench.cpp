@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "stats/forecast.h"
+#include "stats/ratings.h"
+#include "support/season_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string Bundled = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/";
+
+// 10 000 runs of the second half of a season of 18 teams: 17 matchdays,
+// 153 games a run, on both threads. Target: 200 ms.
+void BM_Forecast10000Runs17Matchdays(benchmark::State& state) {
+  Season s = testing::MakeSeason(18);
+  s.ThreePointRule = 1;
+  testing::PlayUpTo(s, 16);
+  RatingBook ratings;
+  for (int t = 0; t < 18; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  ForecastOptions options;
+  options.Runs = 10000;
+  for (auto _ : state) {
+    const Forecast f = ForecastSeason(s, ratings, options);
+    benchmark::DoNotOptimize(f.Teams.data());
+  }
+}
+BENCHMARK(BM_Forecast10000Runs17Matchdays)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The ratings over all 46 bundled seasons, files read each time (warm
+// cache). Target: 20 ms.
+void BM_RatingsAllBundledSeasons(benchmark::State& state) {
+  for (auto _ : state) {
+    const RatingBook book = BuildAllRatings(Bundled);
+    benchmark::DoNotOptimize(book.Games);
+  }
+}
+BENCHMARK(BM_RatingsAllBundledSeasons)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The backtest as a report: for every complete bundled season of a league,
+// forecasts after the first half-season and after three quarters, scored
+// against the final table beside the two baselines. The counters are the
+// figures the README quotes (2000 runs a forecast, seed 1).
+void BM_BacktestReport(benchmark::State& state) {
+  static const char* const Codes[] = {"1", "2", "3"};
+  const char* code = Codes[state.range(0)];
+  BacktestResult r;
+  for (auto _ : state) r = Backtest(Bundled, code, 2000);
+  state.SetLabel(std::string("Liga ") + code);
+  state.counters["seasons"] = r.Seasons;
+  state.counters["brier_forecast"] = r.Forecast.Brier;
+  state.counters["brier_table_stays"] = r.TableStays.Brier;
+  state.counters["brier_equal"] = r.EveryPlaceEqual.Brier;
+  state.counters["logloss_forecast"] = r.Forecast.LogLoss;
+  state.counters["logloss_table_stays"] = r.TableStays.LogLoss;
+  state.counters["logloss_equal"] = r.EveryPlaceEqual.LogLoss;
+}
+BENCHMARK(BM_BacktestReport)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvaro
