@@ -141,7 +141,7 @@ Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const Foreca
                         const GameModel& m) {
   Forecast forecast;
   forecast.Seed = options.Seed;
-  forecast.Bands = options.BandsSet ? options.Bands : DefaultPlaceBands(s.LeagueCode);
+  forecast.Bands = options.Bands ? *options.Bands : DefaultPlaceBands(s.LeagueCode);
   const int teams = s.TeamCount;
   if (teams == 0 || s.MatchdayCount == 0) return forecast;
   forecast.Bands.TopPlaces = std::clamp(forecast.Bands.TopPlaces, 0, teams);

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,7 @@ PlaceBands DefaultPlaceBands(const std::string& leagueCode);
 struct ForecastOptions {
   int Runs = 10000;
   uint64_t Seed = 1;
-  PlaceBands Bands;  // DefaultPlaceBands of the season's league unless set by the caller
-  bool BandsSet = false;
+  std::optional<PlaceBands> Bands;  // DefaultPlaceBands of the season's league when not set
   // Set by another thread to stop the runs; the forecast then comes back with Cancelled.
   const std::atomic<bool>* Cancel = nullptr;
   // Counts the runs done, for a progress display in another thread.

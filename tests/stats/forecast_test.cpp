@@ -105,8 +105,7 @@ TEST(Forecast, DeductionThatWaitsForPointsDecidesTheRelegationPlace) {
   s.PointDeduction = {20, 0, 0, 0};
   ForecastOptions options;
   options.Runs = 2000;
-  options.Bands = {1, 1};
-  options.BandsSet = true;
+  options.Bands = PlaceBands{1, 1};
   const Forecast f = ForecastSeason(s, RatingBook{}, options);
   ASSERT_EQ(f.Teams.size(), 4u);
   EXPECT_EQ(f.RemainingGames, 4);
@@ -116,6 +115,26 @@ TEST(Forecast, DeductionThatWaitsForPointsDecidesTheRelegationPlace) {
   EXPECT_EQ(last.PlaceChance[3], 1.0);
   EXPECT_EQ(last.ExpectedPoints, 0.0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Teams[i].Relegation, 0.0) << i;
+}
+
+// The view stops a forecast with ESC from its own thread.
+TEST(Forecast, CancelledForecastReportsNoFigures) {
+  Season s = MakeSeason(6);
+  testing::PlayUpTo(s, 3);
+  const std::atomic<bool> cancel{true};
+  std::atomic<int> done{0};
+  ForecastOptions options;
+  options.Cancel = &cancel;
+  options.RunsDone = &done;
+  const Forecast stopped = ForecastSeason(s, RatingBook{}, options);
+  EXPECT_TRUE(stopped.Cancelled);
+  EXPECT_EQ(stopped.Runs, 0);
+  EXPECT_TRUE(stopped.Teams.empty());
+
+  options.Cancel = nullptr;
+  const Forecast whole = ForecastSeason(s, RatingBook{}, options);
+  EXPECT_FALSE(whole.Cancelled);
+  EXPECT_EQ(done.load(), 10000);
 }
 
 TEST(Forecast, GameChancesFollowTheRatingsAndSumToOne) {
