@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "league/files.h"
@@ -24,6 +25,8 @@ inline const std::string& ScratchFolder() {
   static const std::string folder = [] {
     std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/kelvaro-fuzz-XXXXXX";
     Require(mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
+    static std::string made = pattern;
+    std::atexit([] { std::filesystem::remove_all(made); });
     return pattern + "/";
   }();
   return folder;
