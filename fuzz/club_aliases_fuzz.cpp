@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool good =
       ParseClubAliases(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt", aliases, errors);
   Require(good == errors.empty(), "the table is good exactly when no line is wrong");
-  std::string written;
+  // Written back with a byte order mark, which the reader skips: so a
+  // spelling that itself begins with those bytes is not taken for one.
+  std::string written = "\xEF\xBB\xBF";
   for (const auto& [spelling, shortName] : aliases.ShortName) {
     Require(!spelling.empty() && !shortName.empty(), "no empty names");
     Require(Utf8ToCp850(shortName).size() <= MaxShortNameLength, "a short name fits 15 DOS bytes");

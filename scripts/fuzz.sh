@@ -43,8 +43,13 @@ for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   findings=build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
+  # A whole season in football.txt is some 100 kB and takes the importer long
+  # under the sanitizers: its target works on the first 20 kB of each seed,
+  # a few matchdays, to try many more variants in its time.
+  options=()
+  [ "$target" = football_txt ] && options=(-max_len=20000)
   echo "fuzz: $target for ${seconds} s"
-  if ! build-fuzz/fuzz/"${target}"_fuzz "$corpus" "$seeds/$target" -max_total_time="$seconds" -timeout=10 \
+  if ! build-fuzz/fuzz/"${target}"_fuzz "$corpus" "$seeds/$target" -max_total_time="$seconds" -timeout=10 "${options[@]}" \
     -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1; then
     failed+=("$target")
     echo "fuzz: $target found a fault, see build-fuzz/$target.log and $findings/"
