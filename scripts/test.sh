@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Builds Kelvaro and runs every test. With --sanitize the whole suite runs a
-# second time in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# With --long the suite's long mode runs too: the backtest of the forecast
-# over every complete bundled season (KELVARO_LONG_TESTS=1).
+# Builds Kelvaro and runs every test, the desktop program end to end on a
+# virtual X server among them. With --sanitize the whole suite runs a second
+# time in a build with AddressSanitizer and UndefinedBehaviorSanitizer; with
+# --full, after that, every fuzz target runs for 60 seconds (scripts/fuzz.sh)
+# and must find nothing. With --long the suite's long mode runs too: the
+# backtest of the forecast over every complete bundled season
+# (KELVARO_LONG_TESTS=1).
 set -euo pipefail
 if [ "${1:-}" = "--long" ]; then export KELVARO_LONG_TESTS=1; fi
 cd "$(dirname "$0")/.."
-# The printing tests read the PDF files they make with poppler's tools.
-scripts/deps.sh poppler-utils
+mode=${1:-}
+# The printing tests read the PDF files they make with poppler's tools; the
+# desktop test needs a virtual X server, a window manager, xdotool and the
+# tools that take its screenshots.
+scripts/deps.sh poppler-utils xvfb openbox xdotool x11-apps imagemagick
 scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
-if [ "${1:-}" = "--sanitize" ]; then
+if [ "$mode" = "--sanitize" ] || [ "$mode" = "--full" ]; then
   scripts/build.sh --sanitize
   (cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j"$(nproc)")
+fi
+if [ "$mode" = "--full" ]; then
+  scripts/fuzz.sh 60
 fi

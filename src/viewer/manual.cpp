@@ -1,6 +1,7 @@
 #include "viewer/manual.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "league/codepage.h"
 #include "league/files.h"
@@ -28,18 +29,7 @@ ManualRead ReadManual(const std::string& path, std::vector<std::string>& lines) 
     default:
       return ManualRead::Unreadable;
   }
-  // A DOS editor may end the text with the end-of-file mark Ctrl-Z.
-  if (!bytes.empty() && bytes.back() == '\x1a') bytes.pop_back();
-  size_t start = 0;
-  while (start < bytes.size() && lines.size() < MaxManualLines) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    size_t length = end - start;
-    if (length > 0 && bytes[end - 1] == '\r') --length;
-    lines.push_back(bytes.substr(start, length));
-    start = end + 1;
-  }
-  while (lines.size() < MinManualLines) lines.push_back(" ");
+  lines = ManualLines(std::move(bytes));
   return ManualRead::Ok;
 }
 

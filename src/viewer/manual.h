@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "ui/ui.h"
+#include "viewer/manual_text.h"
 
 namespace kelvaro {
 
-// At most this many lines are read; a shorter manual is padded with lines
-// of one blank up to MinManualLines, so that a page is always full.
-constexpr size_t MaxManualLines = 100001;
-constexpr size_t MinManualLines = 25;
-// The largest manual file read: the lines allowed, each of a good length.
 constexpr size_t MaxManualBytes = 32 << 20;
 
 // The page: 24 rows of 80 characters in the fixed-pitch font, 16 pixels
