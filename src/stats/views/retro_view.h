@@ -11,7 +11,7 @@
 
 #include "league/season_list.h"
 #include "session/app_state.h"
-#include "stats/retrospective.h"
+#include "stats/fixture_history.h"
 #include "ui/ui.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-#include "stats/retrospective.h"
+#include "stats/fixture_history.h"
 
 #include <gtest/gtest.h>
 
