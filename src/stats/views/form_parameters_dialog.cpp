@@ -19,7 +19,9 @@ const std::string OutOfRange = "Die Parameter müssen Zahlen von -999 bis 999 se
 // A weight is stored in 16 bits; three digits and a sign fit its field.
 constexpr long LargestWeight = 999;
 
-// Each weight's field: its id, the weight and its place in the dialog.
+// Each weight's field: its id, the weight and its place in the dialog. A
+// field is wide enough to show the widest weight, "-999", whole.
+constexpr int FieldWidth = 36;
 struct WeightField {
   int id;
   int16_t FormParameters::*weight;
@@ -27,16 +29,16 @@ struct WeightField {
   int y;
 };
 constexpr WeightField WeightFields[] = {
-    {GoalPointsHome, &FormParameters::GoalPointsHome, 120, 25},
-    {GoalPointsAway, &FormParameters::GoalPointsAway, 164, 25},
-    {ConcededHome, &FormParameters::ConcededHome, 120, 50},
-    {ConcededAway, &FormParameters::ConcededAway, 164, 50},
-    {WinPointsHome, &FormParameters::WinPointsHome, 120, 80},
-    {WinPointsAway, &FormParameters::WinPointsAway, 164, 80},
-    {DrawPointsHome, &FormParameters::DrawPointsHome, 120, 105},
-    {DrawPointsAway, &FormParameters::DrawPointsAway, 164, 105},
-    {LossPointsHome, &FormParameters::LossPointsHome, 120, 130},
-    {LossPointsAway, &FormParameters::LossPointsAway, 164, 130},
+    {GoalPointsHome, &FormParameters::GoalPointsHome, 112, 25},
+    {GoalPointsAway, &FormParameters::GoalPointsAway, 156, 25},
+    {ConcededHome, &FormParameters::ConcededHome, 112, 50},
+    {ConcededAway, &FormParameters::ConcededAway, 156, 50},
+    {WinPointsHome, &FormParameters::WinPointsHome, 112, 80},
+    {WinPointsAway, &FormParameters::WinPointsAway, 156, 80},
+    {DrawPointsHome, &FormParameters::DrawPointsHome, 112, 105},
+    {DrawPointsAway, &FormParameters::DrawPointsAway, 156, 105},
+    {LossPointsHome, &FormParameters::LossPointsHome, 112, 130},
+    {LossPointsAway, &FormParameters::LossPointsAway, 156, 130},
 };
 
 class FormParametersDialog {
@@ -54,7 +56,7 @@ class FormParametersDialog {
     dialog.label(dialog.anonymousId(), 31, 82, 100, 22, "Siegpunkte:");
     dialog.label(dialog.anonymousId(), 34, 107, 100, 22, "Remispkte:");
     dialog.label(dialog.anonymousId(), 31, 132, 100, 22, "Verlustpkte:");
-    for (const WeightField& field : WeightFields) dialog.edit(field.id, field.x, field.y, 18, 22, "");
+    for (const WeightField& field : WeightFields) dialog.edit(field.id, field.x, field.y, FieldWidth, 22, "");
     dialog.label(dialog.anonymousId(), 26, 160, 200, 24, DrawQuestion);
     dialog.label(dialog.anonymousId(), 26, 182, 200, 24, DrawQuestionEnd);
     dialog.option(DrawCanSurprise, 91, 178, 40, 24, "&JA", false, 1);

@@ -40,11 +40,11 @@ TEST(FormParametersDialog, ControlsAtTheirPlacesShowingTheWeights) {
     QRect geometry;
     std::string text;
   } controls[] = {
-      {GoalPointsHome, {120, 25, 18, 22}, "7"},         {GoalPointsAway, {164, 25, 18, 22}, "2"},
-      {ConcededHome, {120, 50, 18, 22}, "1"},           {ConcededAway, {164, 50, 18, 22}, "-4"},
-      {WinPointsHome, {120, 80, 18, 22}, "2"},          {WinPointsAway, {164, 80, 18, 22}, "2"},
-      {DrawPointsHome, {120, 105, 18, 22}, "1"},        {DrawPointsAway, {164, 105, 18, 22}, "1"},
-      {LossPointsHome, {120, 130, 18, 22}, "2"},        {LossPointsAway, {164, 130, 18, 22}, "12"},
+      {GoalPointsHome, {112, 25, 36, 22}, "7"},         {GoalPointsAway, {156, 25, 36, 22}, "2"},
+      {ConcededHome, {112, 50, 36, 22}, "1"},           {ConcededAway, {156, 50, 36, 22}, "-4"},
+      {WinPointsHome, {112, 80, 36, 22}, "2"},          {WinPointsAway, {156, 80, 36, 22}, "2"},
+      {DrawPointsHome, {112, 105, 36, 22}, "1"},        {DrawPointsAway, {156, 105, 36, 22}, "1"},
+      {LossPointsHome, {112, 130, 36, 22}, "2"},        {LossPointsAway, {156, 130, 36, 22}, "12"},
       {DrawCanSurprise, {91, 178, 40, 24}, "&JA"},      {DrawNoSurprise, {135, 178, 58, 24}, "&NEIN"},
       {Defaults, {20, 210, 174, 26}, "&Standardwerte"}, {Ok, {20, 238, 84, 26}, "&OK"},
       {Cancel, {105, 238, 90, 26}, "&Abbruch"},         {Divider, {150, 5, 1, 147}, ""},
