@@ -105,6 +105,9 @@ TEST(ForecastView, EscOrCloseDuringTheRunsStopsThemAndShowsNothing) {
     const std::string before = EncodeSeason(app.state.season);
     for (const InputEvent& e : stop) app.ui.post(e);
     ShowForecast(app.state, app.ui);
+    // Stopped while the bar was shown: no page came up to wait for a key.
+    EXPECT_TRUE(app.canvas.shows("ESC bricht ab"));
+    EXPECT_FALSE(app.ui.scriptUsedUp());
     EXPECT_FALSE(app.ui.pending()) << "the typed ESC is left for the next loop";
     EXPECT_FALSE(app.canvas.shows("Meister"));
     EXPECT_FALSE(app.canvas.shows("Chance"));
