@@ -41,7 +41,7 @@ constexpr int RowStep = 16;
 // The heat map: names on the left, one column per final place.
 constexpr int NamesX = 8;
 constexpr int GridLeft = 136;
-constexpr int GridTop = 44;
+constexpr int GridTop = 50;
 constexpr int GridWidth = 540;   // 30 pixels a place for 18 teams
 constexpr int GridHeight = 324;  // 18 pixels a team for 18 teams
 constexpr int MaxCellWidth = 30;
@@ -52,8 +52,8 @@ constexpr int CellWidthForNumbers = 26;
 // The colour scale beside the heat map, 100 % at its top.
 constexpr int ScaleLeft = 712;
 constexpr int ScaleRight = 731;
-constexpr int ScaleTop = 64;
-constexpr int ScaleBottom = 304;
+constexpr int ScaleTop = 70;
+constexpr int ScaleBottom = 310;
 
 constexpr int FootY = 420;
 

@@ -71,11 +71,11 @@ TEST(ForecastView, BundledSeasonShowsBayernAsSureChampionOnBothPagesAndANewSeedO
     // Bayern's row is the first: its first cell holds all the runs.
     std::string firstRowNumbers;
     for (const DrawnText& text : c.texts())
-      if (text.y == 44 + (18 - 12) / 2 && text.x > 136 && text.x < 676) firstRowNumbers += text.text + " ";
+      if (text.y == 50 + (18 - 12) / 2 && text.x > 136 && text.x < 676) firstRowNumbers += text.text + " ";
     EXPECT_EQ(firstRowNumbers, "100 ");
-    EXPECT_EQ(c.textAt(8, 44 + 3).compare(0, 6, "Bayern"), 0);
-    EXPECT_EQ(c.textAt(136 + 11, 30), "1");
-    EXPECT_EQ(c.textAt(136 + 17 * 30 + 7, 30), "18");
+    EXPECT_EQ(c.textAt(8, 50 + 3).compare(0, 6, "Bayern"), 0);
+    EXPECT_EQ(c.textAt(136 + 11, 36), "1");
+    EXPECT_EQ(c.textAt(136 + 17 * 30 + 7, 36), "18");
   });
   app.ui.scriptKeys("N");
   app.ui.script([&] {
