@@ -235,7 +235,7 @@ std::optional<Forecast> RunForecast(AppState& state, Ui& ui, int runs, uint64_t 
 bool AskRuns(Ui& ui, int& runs) {
   Dialog dialog(ui, ForecastRunsDialogNo, RunsTitle, 250, 150, 300, 120);
   dialog.label(dialog.anonymousId(), 16, 18, 170, 22, RunsQuestion);
-  dialog.edit(Runs, 190, 16, 90, 24, str(runs), true);
+  dialog.edit(Runs, 180, 16, 104, 24, str(runs), true);
   dialog.button(Ok, 40, 64, 100, 28, "&OK");
   dialog.button(Cancel, 160, 64, 100, 28, "&Abbruch");
   dialog.setDefaultButton(Ok);
