@@ -2,7 +2,9 @@
 
 #include "stats/forecast.h"
 #include "stats/ratings.h"
+#include "stats/views/forecast_view.h"
 #include "support/season_fixture.h"
+#include "ui/canvas.h"
 
 namespace kelvaro {
 namespace {
@@ -55,6 +57,26 @@ void BM_BacktestReport(benchmark::State& state) {
   state.counters["logloss_equal"] = r.EveryPlaceEqual.LogLoss;
 }
 BENCHMARK(BM_BacktestReport)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The heat map of the forecast view for 18 teams, every cell filled and
+// framed as the view draws it. Target: 5 ms.
+void BM_DrawForecastHeatMap18Teams(benchmark::State& state) {
+  Season s = testing::MakeSeason(18);
+  s.ThreePointRule = 1;
+  testing::PlayUpTo(s, 16);
+  RatingBook ratings;
+  for (int t = 0; t < 18; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  ForecastOptions options;
+  options.Runs = 2000;
+  const Forecast f = ForecastSeason(s, ratings, options);
+  Canvas canvas;
+  for (auto _ : state) {
+    DrawForecastHeatMap(canvas, s, f);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+  state.counters["operations"] = static_cast<double>(canvas.recordSize());
+}
+BENCHMARK(BM_DrawForecastHeatMap18Teams)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace kelvaro

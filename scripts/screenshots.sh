@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
-# the all-time table, the position curve, the matchday and goal statistics, the
-# form table with its parameter dialog, the form curve, the scorer list (with
+# the all-time table, the position curve, the forecast's table and heat map,
+# the matchday and goal statistics, the form table with its parameter
+# dialog, the form curve, the scorer list (with
 # three players entered), the retrospectives of a matchday and of a pairing
 # and the season history of a team at the scale factors 1, 1.25 and 2 and in
 # a maximised window, on a virtual X server, to see that text and lines are
@@ -84,6 +85,15 @@ for setting in 1 1.25 2 max; do
   xdotool key --delay 300 alt+t d
   shoot "$setting-curve"
   xdotool key Escape
+  sleep 0.5
+  # Tabelle > Prognose: the forecast's table once the runs are done, then
+  # its heat map ("+"), left with X
+  xdotool key --delay 300 alt+t p
+  sleep 2
+  shoot "$setting-forecast"
+  xdotool key plus
+  shoot "$setting-forecast-map"
+  xdotool key x
   sleep 0.5
   # Spiele > Diagramm: the matchday statistics, left with X
   xdotool key --delay 300 alt+s d

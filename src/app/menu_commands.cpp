@@ -15,6 +15,7 @@
 #include "matchday/views/matchday_view.h"
 #include "scorers/views/scorer_view.h"
 #include "stats/views/balance_view.h"
+#include "stats/views/forecast_view.h"
 #include "stats/views/form_table.h"
 #include "stats/views/position_curve.h"
 #include "stats/views/retro_view.h"
@@ -227,6 +228,7 @@ std::vector<MenuRow> MakeMenuRows() {
       End(),
       Separator(),
       Command(38, "&Diagramm", [](const CommandContext& context) { ShowPositionCurve(context.state, context.ui); }),
+      Command(39, "&Prognose", [](const CommandContext& context) { ShowForecast(context.state, context.ui); }),
       End(),
 
       Popup("T&ore"),

@@ -47,6 +47,10 @@ struct AppState {
   // start-up on, changed only in the parameter dialog; never stored.
   FormParameters FormParameter;
 
+  // The runs the forecast view plays: set in its dialog, kept until the
+  // program ends, never stored.
+  int ForecastRuns = 10000;
+
   // The all-time table last computed or read; it stays until the program
   // ends and belongs to the league named in it.
   AllTimeTable AllTime;

@@ -65,9 +65,10 @@ TEST(MenuCommands, CommandsNotBuiltYetAreGreyedAndDoNothing) {
 // the desktop, or else the league loaded.
 std::string Opened(League& app) {
   if (const Dialog* dialog = app.ui.dialog()) return "dialog " + std::to_string(dialog->number());
-  for (const std::string& heading : {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8),
-                                     Cp850ToUtf8(app.canvas.textAt(140, 4)), app.canvas.textAt(8, 12),
-                                     Cp850ToUtf8(app.canvas.textAt(1, 4)), app.canvas.textAt(302, 4)})
+  for (const std::string& heading :
+       {app.canvas.textAt(240, 4), app.canvas.textAt(208, 6), app.canvas.textAt(230, 8),
+        Cp850ToUtf8(app.canvas.textAt(140, 4)), app.canvas.textAt(8, 12), Cp850ToUtf8(app.canvas.textAt(1, 4)),
+        app.canvas.textAt(302, 4), app.canvas.textAt(8, 4)})
     if (!heading.empty()) return heading;
   if (!app.platform.calls.empty()) return app.platform.calls[0].what + " " + FileNameOf(app.platform.calls[0].title);
   return "league " + app.state.season.LeagueCode;
@@ -104,6 +105,7 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {35, "Ewige Tabelle der 1. Bundesliga 19/20", true},
       {36, "league 1", true},  // no all-time file yet: nothing is shown
       {38, "Fieberkurve für den  2. Spieltag der 1. Bundesliga 19/20", true},
+      {39, "Prognose 1. Bundesliga 19/20 nach dem 1. Spieltag", true},
       {41, " Torschützenliste der 1. Bundesliga 19/20     1.Spieltag", true},
       {43, "Tor-Statistik der 1. Bundesliga 19/20", true},
       {60, "start pellow", false},

@@ -61,12 +61,13 @@ TEST(MenuBar, MainMenuHasEveryItemWithItsNumberLabelAndAccessLetter) {
       "&Ligadaten: 9 &Neu anlegen, 10 &Verändern, -, 12 Liga &laden, 13 Liga &sichern, -, 14 Ergebnisse &holen",
       "&Rückblick: 16 &Spieltag, 17 &Begegnung, -, 19 &Jahresbilanz, -, 20 &Gesamtplan",
       "&Spiele: 22 &Spielplan, -, 24 &Teambilanz, 25 &Paarbilanz, 26 &Formbilanz, -, 28 &Diagramm",
-      "&Tabelle: >aktuelle[32 &berechnen, 33 &anzeigen], >ewige[35 b&erechnen, 36 a&nzeigen], -, 38 &Diagramm",
+      "&Tabelle: >aktuelle[32 &berechnen, 33 &anzeigen], >ewige[35 b&erechnen, 36 a&nzeigen], -, 38 &Diagramm, 39 "
+      "&Prognose",
       "T&ore: 41 &Torschützen, -, 43 &Diagramm",
       "&Hilfe: 60 &Anleitung, -, 1 über &Kelvaro...",
   };
   EXPECT_EQ(Menus(bar, items), expected);
-  EXPECT_EQ(items.size(), 66u);
+  EXPECT_EQ(items.size(), 67u);
 }
 
 TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {

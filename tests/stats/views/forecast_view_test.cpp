@@ -1,0 +1,215 @@
+#include "stats/views/forecast_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "league/codepage.h"
+#include "support/pdf_pages.h"
+#include "support/test_app.h"
+#include "support/test_screen.h"
+#include "ui/dialog.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::TestApp;
+
+const std::string Bundled = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/";
+
+// The 2025/26 Bundesliga as bundled (played up to matchday 31), its ratings
+// from the bundled seasons, a few runs for speed.
+void LoadBundled(AppState& state, int runs = 200) {
+  state.DataFolder = Bundled;
+  ASSERT_EQ(LoadSeasonFile(Bundled + "1_25_26.DAT", Bundled, state.season), LoadResult::Ok);
+  state.ForecastRuns = runs;
+}
+
+// The table row of a team on the first page, or "".
+std::string RowOf(const Canvas& canvas, const std::string& nameStart) {
+  for (const DrawnText& text : canvas.texts())
+    if (text.text.size() > 4 && text.text.compare(4, nameStart.size(), nameStart) == 0) return text.text;
+  return "";
+}
+
+// The "Meister" column of a table row (see the header's columns).
+std::string ChampionColumn(const std::string& row) { return row.size() < 52 ? "" : row.substr(43, 9); }
+
+TEST(ForecastView, BundledSeasonShowsBayernAsSureChampionOnBothPagesAndANewSeedOnN) {
+  TestApp app;
+  LoadBundled(app.state);
+  const std::string before = EncodeSeason(app.state.season);
+  bool tableSeen = false, mapSeen = false, reseeded = false;
+  app.ui.script([&] {
+    tableSeen = true;
+    const Canvas& c = app.canvas;
+    EXPECT_EQ(c.textAt(8, 4), "Prognose 1. Bundesliga 25/26 nach dem 31. Spieltag");
+    EXPECT_EQ(Cp850ToUtf8(c.textAt(8, 18)), "27 offene Spiele, 200 Läufe, Startwert 1");
+    const std::string header = c.textAt(8, 40);
+    EXPECT_EQ(header.substr(43, 9), "  Meister");
+    EXPECT_NE(header.find("Platz 1-4"), std::string::npos);
+    EXPECT_NE(header.find("Abstieg"), std::string::npos);
+    const std::string bayern = RowOf(c, "Bayern");
+    EXPECT_EQ(bayern.substr(0, 4), " 1. ");
+    EXPECT_EQ(ChampionColumn(bayern), "  100,0 %");
+    // Nobody else can catch them.
+    int rows = 0;
+    for (const DrawnText& text : c.texts())
+      if (text.y >= 60 && text.y < 400 && text.text.size() > 52) {
+        ++rows;
+        if (text.text != bayern) EXPECT_EQ(ChampionColumn(text.text), "    0,0 %") << text.text;
+      }
+    EXPECT_EQ(rows, 18);
+    EXPECT_TRUE(c.shows("X Ende"));
+  });
+  app.ui.scriptKeys("+");
+  app.ui.script([&] {
+    mapSeen = true;
+    const Canvas& c = app.canvas;
+    EXPECT_FALSE(c.shows("Meister"));
+    EXPECT_TRUE(c.shows("Chance"));
+    // Bayern's row is the first: its first cell holds all the runs.
+    std::string firstRowNumbers;
+    for (const DrawnText& text : c.texts())
+      if (text.y == 50 + (18 - 12) / 2 && text.x > 136 && text.x < 676) firstRowNumbers += text.text + " ";
+    EXPECT_EQ(firstRowNumbers, "100 ");
+    EXPECT_EQ(c.textAt(8, 50 + 3).compare(0, 6, "Bayern"), 0);
+    EXPECT_EQ(c.textAt(136 + 11, 36), "1");
+    EXPECT_EQ(c.textAt(136 + 17 * 30 + 7, 36), "18");
+  });
+  app.ui.scriptKeys("N");
+  app.ui.script([&] {
+    reseeded = true;
+    EXPECT_TRUE(app.canvas.shows("Startwert 2"));
+    EXPECT_TRUE(app.canvas.shows("Chance"));  // the page stays
+  });
+  app.ui.scriptKeys("X");
+  ShowForecast(app.state, app.ui);
+  EXPECT_TRUE(tableSeen && mapSeen && reseeded);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+  EXPECT_TRUE(app.canvas.texts().empty());
+  EXPECT_EQ(EncodeSeason(app.state.season), before);
+}
+
+// ESC (as the key's press and the character it types) and closing the
+// window stop the runs: nothing is shown, nothing asked, nothing changed.
+TEST(ForecastView, EscOrCloseDuringTheRunsStopsThemAndShowsNothing) {
+  const std::vector<std::vector<InputEvent>> stops = {
+      {InputEvent::keyDown(Key::Escape), InputEvent::character(Typed::Escape)},
+      {InputEvent::character(Typed::Escape)},
+      {InputEvent::close()},
+  };
+  for (const std::vector<InputEvent>& stop : stops) {
+    TestApp app;
+    LoadBundled(app.state, MaxForecastRuns);
+    const std::string before = EncodeSeason(app.state.season);
+    for (const InputEvent& e : stop) app.ui.post(e);
+    ShowForecast(app.state, app.ui);
+    // Stopped while the bar was shown: no page came up to wait for a key.
+    EXPECT_TRUE(app.canvas.shows("ESC bricht ab"));
+    EXPECT_FALSE(app.ui.scriptUsedUp());
+    EXPECT_FALSE(app.ui.pending()) << "the typed ESC is left for the next loop";
+    EXPECT_FALSE(app.canvas.shows("Meister"));
+    EXPECT_FALSE(app.canvas.shows("Chance"));
+    EXPECT_TRUE(app.platform.calls.empty());
+    EXPECT_EQ(EncodeSeason(app.state.season), before);
+    EXPECT_EQ(app.state.ForecastRuns, MaxForecastRuns);
+  }
+}
+
+TEST(ForecastView, RunsFieldTakesOnlyWholeNumbersFromOneTo100000) {
+  const struct {
+    const char* text;
+    std::optional<int> runs;
+  } cases[] = {
+      {"500", 500},         {" 1 ", 1},           {"100000", 100000},
+      {"0", std::nullopt},  {"-5", std::nullopt}, {"abc", {}},
+      {"12a", {}},          {"100001", {}},       {"", {}},
+      {"1.5", {}},          {"1e3", {}},          {"99999999999", {}},
+      {"+7", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadForecastRuns(c.text), c.runs) << c.text;
+}
+
+// A wrong number is told and changes nothing; a right one plays again.
+TEST(ForecastView, RunsDialogRefusesBadInputAndPlaysAgainWithAGoodOne) {
+  TestApp app;
+  LoadBundled(app.state);
+  using namespace ForecastRunsControl;
+  const auto enter = [&app](const std::string& text) {
+    app.ui.script([&app, text] {
+      Dialog* d = app.ui.dialog();
+      ASSERT_NE(d, nullptr);
+      ASSERT_EQ(d->number(), ForecastRunsDialogNo);
+      d->setText(Runs, text);
+      d->click(Ok);
+    });
+  };
+  app.ui.scriptKeys("L");
+  for (const char* bad : {"abc", "0", "-5", "100001"}) enter(bad);
+  app.ui.script([&] {
+    const auto messages = app.platform.callsOf("message");
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].title,
+              "Die Zahl der Läufe muss eine ganze Zahl von 1 bis 100000 sein.\nEs bleibt bei 200 Läufen.");
+    EXPECT_EQ(app.ui.dialog()->text(Runs), "200");
+    EXPECT_EQ(app.state.ForecastRuns, 200);
+    app.ui.dialog()->click(Cancel);
+  });
+  app.ui.script([&] { EXPECT_TRUE(app.canvas.shows("200 L")); });
+  app.ui.scriptKeys("L");
+  enter("300");
+  app.ui.script([&] {
+    EXPECT_EQ(app.ui.dialog(), nullptr);
+    EXPECT_EQ(Cp850ToUtf8(app.canvas.textAt(8, 18)), "27 offene Spiele, 300 Läufe, Startwert 1");
+  });
+  app.ui.scriptKeys("X");
+  ShowForecast(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+  EXPECT_EQ(app.state.ForecastRuns, 300);
+}
+
+TEST(ForecastView, SeasonWithoutOpenGamesOrTeamsIsToldAndShowsNothing) {
+  TestApp app;
+  LoadBundled(app.state);
+  Season finished;
+  ASSERT_EQ(LoadSeasonFile(Bundled + "1_24_25.DAT", Bundled, finished), LoadResult::Ok);
+  for (const Season& s : {finished, Season{}}) {
+    app.state.season = s;
+    app.platform.calls.clear();
+    ShowForecast(app.state, app.ui);
+    const auto messages = app.platform.callsOf("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].title.find(s.TeamCount ? "kein Spiel mehr offen" : "keine Mannschaften"), std::string::npos)
+        << messages[0].title;
+    EXPECT_FALSE(app.canvas.shows("Meister"));
+  }
+}
+
+// "D" and JA print the table and the heat map below it into a PDF file.
+TEST(ForecastView, PrintoutHoldsTheTableAndTheHeatMapInAPdf) {
+  if (!testing::HasTool("pdftotext")) GTEST_SKIP() << "pdftotext is missing";
+  const std::string pdf = testing::TempFolder() + "prognose.pdf";
+  testing::ScreenOn<testing::PdfPlatform> screen(pdf);
+  AppState state;
+  LoadBundled(state);
+  screen.ui.scriptKeys("DJX");
+  ShowForecast(state, screen.ui);
+  ASSERT_EQ(screen.platform.printed.size(), 1u);
+  const PrintJob& job = screen.platform.printed[0];
+  ASSERT_EQ(job.pages.size(), 1u);
+  int pictures = 0;
+  for (const PrintItem& item : job.pages[0].items) pictures += item.kind == PrintItem::Kind::Picture;
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(screen.platform.callsOf("printer")[0].proposed, "Prognose 1. Bundesliga 25-26.pdf");
+
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+  std::string text;
+  for (const testing::PdfLine& line : testing::PdfLines(pdf))
+    for (const testing::PdfWord& word : line.words) text += word.text + " ";
+  for (const char* word : {"Prognose", "Bayern", "Meister", "Abstieg", "100,0", "Startwert"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace kelvaro
