@@ -7,8 +7,7 @@
 #     shell with scripted input) must not grow its resident size by more than
 #     2 MB after a warm-up round;
 #  3. valgrind over 3 rounds of that loop must report nothing "definitely" or
-#     "indirectly lost" (scripts/valgrind.supp holds what Qt and fontconfig
-#     keep for the whole run).
+#     "indirectly lost" (nothing of Qt or fontconfig needs suppressing).
 #   scripts/memory_check.sh [BUILD_DIR]     (default build/, a Release build)
 # MEMORY_ROUNDS and MEMORY_VALGRIND_ROUNDS change the rounds; MEMORY_DISPLAY
 # the first display number tried for the virtual X server.
@@ -83,7 +82,6 @@ QT_QPA_PLATFORM=offscreen "$build/memory_loop" "$rounds" "$tolerance_kb" ||
 if [ "$valgrind_rounds" -gt 0 ]; then
   QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --show-leak-kinds=definite,indirect \
     --errors-for-leak-kinds=definite,indirect --error-exitcode=3 \
-    --suppressions="$source_dir/scripts/valgrind.supp" \
     "$build/memory_loop" "$valgrind_rounds" 1000000 >"$work/valgrind.out" 2>&1 || {
     cat "$work/valgrind.out" >&2
     fail "valgrind reports memory lost"

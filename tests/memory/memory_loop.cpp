@@ -130,6 +130,9 @@ bool Round(testing::TestApp& app) {
       return false;
     }
     app.shell.drawStartScreen();
+    // Scripted input runs no event loop; the program's own loop would have
+    // delivered what the window system queued while the view's dialogs showed.
+    QCoreApplication::processEvents();
   }
   return true;
 }
