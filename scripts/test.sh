@@ -2,8 +2,10 @@
 # Builds Kelvaro and runs every test, the desktop program end to end on a
 # virtual X server among them. With --sanitize the whole suite runs a second
 # time in a build with AddressSanitizer and UndefinedBehaviorSanitizer; with
-# --full, after that, every fuzz target runs for 60 seconds (scripts/fuzz.sh)
-# and must find nothing. With --long the suite's long mode runs too: the
+# --full, the memory check (scripts/memory_check.sh: the start screen's
+# resident size, every view opened and left 100 times, valgrind) runs on the
+# release build first, and after the sanitized suite every fuzz target runs
+# for 60 seconds (scripts/fuzz.sh) and must find nothing. With --long the suite's long mode runs too: the
 # backtest of the forecast over every complete bundled season
 # (KELVARO_LONG_TESTS=1).
 set -euo pipefail
@@ -16,6 +18,10 @@ mode=${1:-}
 scripts/deps.sh poppler-utils xvfb openbox xdotool x11-apps imagemagick
 scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+if [ "$mode" = "--full" ]; then
+  scripts/deps.sh valgrind
+  scripts/memory_check.sh build
+fi
 if [ "$mode" = "--sanitize" ] || [ "$mode" = "--full" ]; then
   scripts/build.sh --sanitize
   (cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j"$(nproc)")

@@ -303,6 +303,19 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name) {
   return std::string();
 }
 
+std::string FindRareFileNoCase(const std::string& folder, const std::string& name) {
+  const FolderListing* listing = name.find('/') == std::string::npos ? ListFolder(folder) : nullptr;
+  if (!listing) return FindFileNoCase(folder, name);
+  // The listing holds every name of the folder as it stands, the exact
+  // spelling among them, which wins over any other.
+  const std::string exact = folder + name;
+  for (const std::string& entry : listing->names)
+    if (entry == name && FileExists(exact)) return exact;
+  for (const std::string& entry : listing->names)
+    if (::strcasecmp(entry.c_str(), name.c_str()) == 0 && FileExists(folder + entry)) return folder + entry;
+  return std::string();
+}
+
 std::string SavePathNoCase(const std::string& folder, const std::string& name) {
   const std::string found = FindFileNoCase(folder, name);
   return found.empty() ? folder + name : found;

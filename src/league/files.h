@@ -47,6 +47,10 @@ bool SameFile(const std::string& first, const std::string& second);
 // The path of `name` in `folder` in whatever letter case it is stored
 // ("1_19_20.dat" is found for "1_19_20.DAT"); empty when there is none.
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// The same for a name that is mostly missing (a season's deduction file):
+// the folder's listing, kept while the folder stays unchanged, answers
+// first, so a missing name costs no look-up of its own on the disk.
+std::string FindRareFileNoCase(const std::string& folder, const std::string& name);
 // Where a save of `name` into `folder` goes: the file that already stands
 // there under any letter case of the name, else `name` as given. So a folder
 // never holds two spellings of one file.

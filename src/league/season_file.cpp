@@ -285,7 +285,7 @@ bool SaveSeasonFile(const std::string& path, const Season& season, std::string& 
 
 void ReadDeductionFile(const std::string& dataFolder, Season& season) {
   season.PointDeduction.assign(season.TeamCount, 0);
-  const std::string path = FindFileNoCase(dataFolder, DeductionFileName(season.LeagueCode, season.SeasonText));
+  const std::string path = FindRareFileNoCase(dataFolder, DeductionFileName(season.LeagueCode, season.SeasonText));
   std::string bytes;
   if (path.empty() || ReadWholeFile(path, bytes, MaxDeductionFileBytes) != ReadResult::Ok) return;
   for (size_t t = 0; t < season.PointDeduction.size() && t < bytes.size(); ++t)

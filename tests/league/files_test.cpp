@@ -155,20 +155,36 @@ void AgeFolder(const std::string& folder) {
   ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
 }
 
+// Both lookups: the one that tries the exact spelling first and the one the
+// season load asks for its deduction file, which asks the folder's listing
+// first.
 TEST(Files, LookupInAnyLetterCaseSeesEveryChangeOfTheFolder) {
-  for (bool atRest : {true, false}) {
-    const std::string folder = TempFolder();
-    WriteBytes(folder + "1_19_20.DAT", "season");
-    if (atRest) AgeFolder(folder);
-    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), "") << atRest;
-    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.hdc"), "") << atRest;
-    // A file that comes right after a lookup, within the same tick of the clock.
-    WriteBytes(folder + "1_19_20.hdc", "deductions");
-    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), folder + "1_19_20.hdc") << atRest;
-    ASSERT_EQ(rename((folder + "1_19_20.hdc").c_str(), (folder + "1_19_20.Hdc").c_str()), 0);
-    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), folder + "1_19_20.Hdc") << atRest;
-    ASSERT_EQ(unlink((folder + "1_19_20.Hdc").c_str()), 0);
-    EXPECT_EQ(FindFileNoCase(folder, "1_19_20.HDC"), "") << atRest;
+  using Lookup = std::string (*)(const std::string&, const std::string&);
+  for (const Lookup find : {&FindFileNoCase, &FindRareFileNoCase}) {
+    for (bool atRest : {true, false}) {
+      const std::string folder = TempFolder();
+      const std::string what = std::string(find == &FindFileNoCase ? "exact first" : "listing first") +
+                               (atRest ? ", folder at rest" : ", folder just changed");
+      WriteBytes(folder + "1_19_20.DAT", "season");
+      if (atRest) AgeFolder(folder);
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), "") << what;
+      EXPECT_EQ(find(folder, "1_19_20.hdc"), "") << what;
+      // A file that comes right after a lookup, within the same tick of the clock.
+      WriteBytes(folder + "1_19_20.hdc", "deductions");
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), folder + "1_19_20.hdc") << what;
+      EXPECT_EQ(find(folder, "1_19_20.hdc"), folder + "1_19_20.hdc") << what;
+      // The exact spelling wins over another that stands beside it.
+      WriteBytes(folder + "1_19_20.HDC", "upper");
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), folder + "1_19_20.HDC") << what;
+      ASSERT_EQ(unlink((folder + "1_19_20.HDC").c_str()), 0);
+      ASSERT_EQ(rename((folder + "1_19_20.hdc").c_str(), (folder + "1_19_20.Hdc").c_str()), 0);
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), folder + "1_19_20.Hdc") << what;
+      ASSERT_EQ(unlink((folder + "1_19_20.Hdc").c_str()), 0);
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), "") << what;
+      // A name that is no regular file is not found.
+      ASSERT_EQ(mkfifo((folder + "1_19_20.hdc").c_str(), 0600), 0);
+      EXPECT_EQ(find(folder, "1_19_20.HDC"), "") << what;
+    }
   }
 }
 

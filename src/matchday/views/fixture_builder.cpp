@@ -131,6 +131,11 @@ class FixtureBuilderView {
     while (!m_done) handle(m_ui.waitEvent());
   }
 
+  void open(int md) {
+    m_md = md;
+    openMatchday(true);
+  }
+
  private:
   void handle(const InputEvent& e) {
     switch (e.kind) {
@@ -514,5 +519,7 @@ void FixtureBuilder(AppState& state, Ui& ui) {
   if (state.season.TeamCount < 2 || state.season.Fixture.rows < 2 * (state.season.TeamCount - 1)) return;
   FixtureBuilderView(state, ui).run();
 }
+
+void DrawFixtureBuilder(AppState& state, Ui& ui, int matchday) { FixtureBuilderView(state, ui).open(matchday); }
 
 }  // namespace kelvaro

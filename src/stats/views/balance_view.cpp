@@ -87,12 +87,7 @@ class TeamBalanceView {
 
  private:
   void drawTeam(int team) {
-    const Season& s = m_state.season;
-    Canvas& c = m_ui.canvas();
-    PrepareText(c);
-    c.text(280, 8, s.TeamName[team]);
-    c.text(36, 30, BalanceHeading(s, team, team));
-    DrawColumns(s, c, m_state.RowHeight, team, team, TeamLayout);
+    DrawTeamBalance(m_state.season, m_ui.canvas(), m_state.RowHeight, team);
     m_ui.refresh();
   }
 
@@ -135,6 +130,13 @@ bool HasFixtures(const Season& s, int md) { return s.Fixture[md][0] < s.TeamCoun
 std::string PairBalanceTitle(int md) { return "Bilanz einer Paarung vom " + right(md + 1, 2) + ". Spieltag:"; }
 
 }  // namespace
+
+void DrawTeamBalance(const Season& s, Canvas& c, int rowHeight, int team) {
+  PrepareText(c);
+  c.text(280, 8, s.TeamName[team]);
+  c.text(36, 30, BalanceHeading(s, team, team));
+  DrawColumns(s, c, rowHeight, team, team, TeamLayout);
+}
 
 void ShowTeamBalance(AppState& state, Ui& ui) {
   if (state.season.TeamCount == 0) return;

@@ -17,6 +17,10 @@ void ShowTeamBalance(AppState& state, Ui& ui);
 // Menu item 25: runs the pairing balance until the user leaves it.
 void ShowPairBalance(AppState& state, Ui& ui);
 
+// The team balance of `team` as a pick draws it over the view's title: the
+// team's name, the heading, both columns and their summary rows.
+void DrawTeamBalance(const Season& s, Canvas& c, int rowHeight, int team);
+
 class PairBalanceView {
  public:
   PairBalanceView(AppState& state, Ui& ui) : m_state(state), m_ui(ui) {}

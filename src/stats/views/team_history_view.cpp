@@ -20,6 +20,18 @@ void PrepareText(Canvas& c) {
 
 }  // namespace
 
+void DrawTeamHistoryHead(Canvas& c, const std::string& team) {
+  c.text(4, 20, "Mannschaft: " + team);
+  c.text(360, 20, "P l a t z i e r u n g e n");
+  c.text(4, 33, SeasonHistoryHeader());
+  c.line(1, 45, 649, 45, 0);
+}
+
+void DrawTeamHistoryFoot(Canvas& c, const SeasonHistory& history) {
+  c.text(4, 394, ChampionshipsText(history));
+  c.text(300, 394, AverageRankText(history));
+}
+
 void ShowTeamHistory(AppState& state, Ui& ui) {
   const Season& s = state.season;
   if (s.TeamCount == 0) return;
@@ -35,18 +47,14 @@ void ShowTeamHistory(AppState& state, Ui& ui) {
     PickTeam(state, ui, PickerX, PickerY);
     if (state.DialogCancelled) break;
     const std::string& team = s.TeamName[state.SelectedTeam];
-    c.text(4, 20, "Mannschaft: " + team);
-    c.text(360, 20, "P l a t z i e r u n g e n");
-    c.text(4, 33, SeasonHistoryHeader());
-    c.line(1, 45, 649, 45, 0);
+    DrawTeamHistoryHead(c, team);
     state.SelectedGame = 0;
     ui.refresh();
     if (list.count() == 0) continue;
     ui.setBusy(true);
     const SeasonHistory history = BuildSeasonHistory(list, state.DataFolder, team);
     ui.setBusy(false);
-    c.text(4, 394, ChampionshipsText(history));
-    c.text(300, 394, AverageRankText(history));
+    DrawTeamHistoryFoot(c, history);
     std::vector<RetroGame> rows(1);
     rows[0].Lines = history.Lines;
     RetroList view(state, ui, rows, list.count());

@@ -5,11 +5,20 @@
 // button leaves.
 #pragma once
 
+#include <string>
+
 #include "session/app_state.h"
+#include "stats/season_history.h"
+#include "ui/canvas.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
 
 void ShowTeamHistory(AppState& state, Ui& ui);
+
+// What the season history shows around its rows: the team and the column
+// header above them, the championships and the average rank below.
+void DrawTeamHistoryHead(Canvas& c, const std::string& team);
+void DrawTeamHistoryFoot(Canvas& c, const SeasonHistory& history);
 
 }  // namespace kelvaro
