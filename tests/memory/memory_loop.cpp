@@ -87,6 +87,7 @@ const std::vector<View>& Views() {
        },
        [](App& app) { Key(app, 'x'); }},
       {19, "Jahresbilanz", [](App& app) { Click(app, TeamPickerControl::Team + 0); }, RightClick},
+      {39, "Prognose", [](App&) {}, [](App& app) { Key(app, 'x'); }},
   };
   return views;
 }
