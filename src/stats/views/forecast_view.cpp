@@ -80,14 +80,14 @@ QRgb ShadeColour(double shade) {
   return qRgb(mix(DarkestRed), mix(DarkestGreen), mix(DarkestBlue));
 }
 
-// A number with one decimal and a decimal comma.
-std::string WithComma(double value, bool sign = false) {
+// A number with one decimal, written with a point like the program's other
+// figures and kelvaro-tool's forecast.
+std::string OneDecimal(double value, bool sign = false) {
   char text[32];
   std::snprintf(text, sizeof text, sign ? "%+.1f" : "%.1f", value);
   std::string shown = text;
   // A value that rounds to zero shows no sign of its own.
   if (shown == "-0.0" || shown == "+0.0") shown = "0.0";
-  std::replace(shown.begin(), shown.end(), '.', ',');
   return shown;
 }
 
@@ -124,7 +124,7 @@ std::string TeamRow(const TeamForecast& row) {
   std::string name = row.Name;
   name.resize(15, ' ');
   return right(row.CurrentPlace + 1, 2) + ". " + name + " " + right(std::lround(row.Rating), 6) +
-         RightIn(WithComma(row.ExpectedPoints), 8) + RightIn(WithComma(row.ExpectedGoalDifference, true), 9) +
+         RightIn(OneDecimal(row.ExpectedPoints), 8) + RightIn(OneDecimal(row.ExpectedGoalDifference, true), 9) +
          RightIn(ForecastPercent(row.Champion), 9) + RightIn(ForecastPercent(row.Top), 11) +
          RightIn(ForecastPercent(row.Relegation), 8) + RightIn(str(row.MostLikelyPlace + 1) + ".", 10);
 }
@@ -346,7 +346,7 @@ class ForecastView {
 
 }  // namespace
 
-std::string ForecastPercent(double chance) { return WithComma(100.0 * chance) + " %"; }
+std::string ForecastPercent(double chance) { return OneDecimal(100.0 * chance) + " %"; }
 
 std::optional<int> ReadForecastRuns(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');

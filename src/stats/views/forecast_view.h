@@ -44,7 +44,7 @@ void DrawForecastHeatMap(Canvas& canvas, const Season& s, const Forecast& f);
 std::optional<int> ReadForecastRuns(const std::string& text);
 
 // A share as the view shows it: percent with one decimal and a decimal
-// comma, e.g. "100,0 %", "0,0 %", "37,5 %".
+// point, e.g. "100.0 %", "0.0 %", "37.5 %".
 std::string ForecastPercent(double chance);
 
 // The printout: the table of the first page and the heat map below it.

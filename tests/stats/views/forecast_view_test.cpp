@@ -51,13 +51,13 @@ TEST(ForecastView, BundledSeasonShowsBayernAsSureChampionOnBothPagesAndANewSeedO
     EXPECT_NE(header.find("Abstieg"), std::string::npos);
     const std::string bayern = RowOf(c, "Bayern");
     EXPECT_EQ(bayern.substr(0, 4), " 1. ");
-    EXPECT_EQ(ChampionColumn(bayern), "  100,0 %");
+    EXPECT_EQ(ChampionColumn(bayern), "  100.0 %");
     // Nobody else can catch them.
     int rows = 0;
     for (const DrawnText& text : c.texts())
       if (text.y >= 60 && text.y < 400 && text.text.size() > 52) {
         ++rows;
-        if (text.text != bayern) EXPECT_EQ(ChampionColumn(text.text), "    0,0 %") << text.text;
+        if (text.text != bayern) EXPECT_EQ(ChampionColumn(text.text), "    0.0 %") << text.text;
       }
     EXPECT_EQ(rows, 18);
     EXPECT_TRUE(c.shows("X Ende"));
@@ -207,7 +207,7 @@ TEST(ForecastView, PrintoutHoldsTheTableAndTheHeatMapInAPdf) {
   std::string text;
   for (const testing::PdfLine& line : testing::PdfLines(pdf))
     for (const testing::PdfWord& word : line.words) text += word.text + " ";
-  for (const char* word : {"Prognose", "Bayern", "Meister", "Abstieg", "100,0", "Startwert"})
+  for (const char* word : {"Prognose", "Bayern", "Meister", "Abstieg", "100.0", "Startwert"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 
