@@ -11,14 +11,26 @@ namespace {
 
 const std::string Bundled = std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/";
 
-// 10 000 runs of the second half of a season of 18 teams: 17 matchdays,
-// 153 games a run, on both threads. Target: 200 ms.
-void BM_Forecast10000Runs17Matchdays(benchmark::State& state) {
+// A season of 18 teams after its first half, three-point rule, and ratings
+// 20 points apart from team to team.
+Season FirstHalfPlayed() {
   Season s = testing::MakeSeason(18);
   s.ThreePointRule = 1;
   testing::PlayUpTo(s, 16);
+  return s;
+}
+
+RatingBook SteppedRatings(const Season& s) {
   RatingBook ratings;
-  for (int t = 0; t < 18; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  for (int t = 0; t < s.TeamCount; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  return ratings;
+}
+
+// 10 000 runs of the second half of a season of 18 teams: 17 matchdays,
+// 153 games a run, on both threads. Target: 200 ms.
+void BM_Forecast10000Runs17Matchdays(benchmark::State& state) {
+  const Season s = FirstHalfPlayed();
+  const RatingBook ratings = SteppedRatings(s);
   ForecastOptions options;
   options.Runs = 10000;
   for (auto _ : state) {
@@ -61,11 +73,8 @@ BENCHMARK(BM_BacktestReport)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::k
 // The heat map of the forecast view for 18 teams, every cell filled and
 // framed as the view draws it. Target: 5 ms.
 void BM_DrawForecastHeatMap18Teams(benchmark::State& state) {
-  Season s = testing::MakeSeason(18);
-  s.ThreePointRule = 1;
-  testing::PlayUpTo(s, 16);
-  RatingBook ratings;
-  for (int t = 0; t < 18; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  const Season s = FirstHalfPlayed();
+  const RatingBook ratings = SteppedRatings(s);
   ForecastOptions options;
   options.Runs = 2000;
   const Forecast f = ForecastSeason(s, ratings, options);

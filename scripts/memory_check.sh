@@ -9,8 +9,7 @@
 #  3. valgrind over 3 rounds of that loop must report nothing "definitely" or
 #     "indirectly lost" (nothing of Qt or fontconfig needs suppressing).
 #   scripts/memory_check.sh [BUILD_DIR]     (default build/, a Release build)
-# MEMORY_ROUNDS and MEMORY_VALGRIND_ROUNDS change the rounds; MEMORY_DISPLAY
-# the first display number tried for the virtual X server.
+# MEMORY_ROUNDS and MEMORY_VALGRIND_ROUNDS change the rounds.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$source_dir/build}" && pwd)
@@ -32,39 +31,19 @@ fail() {
   echo "memory check: $*" >&2
   exit 1
 }
+# shellcheck source=virtual_desktop.sh
+source "$source_dir/scripts/virtual_desktop.sh"
 
 # --- 1. The start screen of the real program.
-mkdir -p "$work/program/DATEN" "$work/home"
-cp "$build/kelvaro" "$work/program/"
-cp "$source_dir"/data/DATEN/*.DAT "$work/program/DATEN/"
+portable_program
 title=$("$build/kelvaro-tool" info "$work/program/DATEN/1_25_26.DAT" | sed -n 's/^Titel: *//p')
 [ -n "$title" ] || fail "kelvaro-tool info names no title"
 
-# An unusual display number, so that the desktop test and a user's own
-# virtual displays are left alone; the next free one above it if taken.
-display=${MEMORY_DISPLAY:-147}
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$display
-for _ in $(seq 100); do
-  [ -S "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
-[ -S "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start on display :$display"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_virtual_desktop
 
 (cd "$work/program" && HOME="$work/home" QT_QPA_PLATFORM=xcb exec ./kelvaro) >"$work/kelvaro.log" 2>&1 &
 program=$!
-found=""
-for _ in $(seq 100); do
-  found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
-  [ -n "$found" ] && break
-  sleep 0.2
-done
-[ -n "$found" ] || fail "no window \"$title\""
+window_named "$title" >/dev/null
 # The start screen is drawn once the window shows; give it a moment to settle.
 sleep 2
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status")

@@ -26,6 +26,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=../../scripts/virtual_desktop.sh
+source "$source_dir/scripts/virtual_desktop.sh"
 
 fail() {
   echo "desktop test: $*" >&2
@@ -35,42 +37,15 @@ fail() {
 
 # The portable program: its own copy with the bundled seasons beside it, so
 # that nothing of the user's data folder is read or written.
-mkdir -p "$work/program/DATEN" "$work/home"
-cp "$build/kelvaro" "$work/program/"
-cp "$source_dir"/data/DATEN/*.DAT "$work/program/DATEN/"
+portable_program
 season=$work/program/DATEN/1_25_26.DAT
 cp "$season" "$work/original.DAT"
-
-# A display of its own; -displayfd names a free one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_virtual_desktop
 
 shoot() {
   sleep 1
   xwd -root -silent | convert xwd:- "$artefacts/$1.png"
   echo "desktop test: screenshot $artefacts/$1.png"
-}
-# Waits up to 20 s for a visible window whose title holds $1.
-window_named() {
-  for _ in $(seq 100); do
-    local found
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "no window \"$1\""
 }
 keys() {
   xdotool key --delay 250 "$@"
