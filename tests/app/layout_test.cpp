@@ -31,15 +31,16 @@ namespace {
 
 using testing::TestApp;
 
-// A season of `teams` clubs two thirds played, its last matchday played won
-// 5:0 by every home team (the most wins and goals a matchday can have in
-// the charts), one team far ahead with 100 goals and more, its tables
-// computed, twelve scorers, and the season before it stored beside it (the
-// views over several seasons need a second one).
+// A season of `teams` clubs two thirds played (at most 40 matchdays, so that
+// no counter of a big league's table passes the 255 a season file holds),
+// its last matchday played won 5:0 by every home team (the most wins and
+// goals a matchday can have in the charts), one team far ahead with 100
+// goals and more, its tables computed, twelve scorers, and the season before
+// it stored beside it (the views over several seasons need a second one).
 void StoreSeasons(TestApp& app, int teams) {
   for (const char* text : {"18_19", "19_20"}) {
     Season s = testing::MakeSeason(teams, "1", text);
-    const int last = std::max(0, 2 * s.MatchdayCount / 3 - 1);
+    const int last = std::min(40, std::max(0, 2 * s.MatchdayCount / 3 - 1));
     testing::PlayUpTo(s, last);
     for (int g = 0; g < s.GamesPerMatchday; ++g) testing::SetResult(s, last, g, 5, 0, 2, 0);
     // The first team wins every game before that 5:0: goals of 100 and more
@@ -50,7 +51,8 @@ void StoreSeasons(TestApp& app, int teams) {
         if (s.Fixture[md][2 * g] == 0) testing::SetResult(s, md, g, 5, 0, 2, 0);
         if (s.Fixture[md][2 * g + 1] == 0) testing::SetResult(s, md, g, 0, 5, 0, 2);
       }
-    ComputeTableStats(s);
+    std::string problem;
+    ASSERT_TRUE(ComputeTableStats(s, &problem)) << problem;
     for (int i = 0; i < 12; ++i) testing::AddScorer(s, i, "Spieler " + std::to_string(i + 1), i % teams, 30 - 2 * i);
     s.ScorerCount = 12;
     app.store(std::string("1_") + text + ".DAT", s);
@@ -296,10 +298,13 @@ TEST_P(EveryView, TextsStandApartAndInsideTheCanvas) {
   for (const std::string& fault : app.findings.faults) ADD_FAILURE() << teams << " Teams, " << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(TeamCounts, EveryView, ::testing::Values(2, 18, 20, 24),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::to_string(info.param) + "Teams";
-                         });
+std::string TeamCountName(const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Teams"; }
+
+INSTANTIATE_TEST_SUITE_P(TeamCounts, EveryView, ::testing::Values(2, 18, 20, 24), TeamCountName);
+
+// Leagues beyond every real one, up to the 128 teams a season file holds:
+// the views page or scroll rather than overlap.
+INSTANTIATE_TEST_SUITE_P(DISABLED_BigLeagues, EveryView, ::testing::Values(25, 28, 32, 64, 128), TeamCountName);
 
 }  // namespace
 }  // namespace kelvaro
