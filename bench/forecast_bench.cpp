@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "stats/backtest.h"
 #include "stats/forecast.h"
 #include "stats/ratings.h"
 #include "stats/views/forecast_view.h"
@@ -50,41 +51,28 @@ void BM_RatingsAllBundledSeasons(benchmark::State& state) {
 }
 BENCHMARK(BM_RatingsAllBundledSeasons)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The backtest as a report: for every complete bundled season of a league,
-// forecasts after the first half-season and after three quarters, scored
-// against the final table beside the two baselines. The counters are the
-// figures the README quotes (2000 runs a forecast, seed 1).
+// The backtest as a report: for every complete bundled season of a league
+// from FirstScoredYear on, forecasts after the first half-season and after
+// three quarters, scored against the final table beside the Poisson model and
+// the two naive baselines. The counters are the figures the README quotes
+// (2000 runs a forecast, seed 1).
 void BM_BacktestReport(benchmark::State& state) {
   static const char* const Codes[] = {"1", "2", "3"};
   const char* code = Codes[state.range(0)];
+  BacktestOptions options;
+  options.FirstYear = FirstScoredYear;
   BacktestResult r;
-  for (auto _ : state) r = Backtest(Bundled, code, 2000);
+  for (auto _ : state) r = Backtest(Bundled, code, options);
   state.SetLabel(std::string("Liga ") + code);
-  state.counters["seasons"] = r.Seasons;
-  state.counters["brier_forecast"] = r.Forecast.Brier;
-  state.counters["brier_table_stays"] = r.TableStays.Brier;
-  state.counters["brier_equal"] = r.EveryPlaceEqual.Brier;
-  state.counters["logloss_forecast"] = r.Forecast.LogLoss;
-  state.counters["logloss_table_stays"] = r.TableStays.LogLoss;
-  state.counters["logloss_equal"] = r.EveryPlaceEqual.LogLoss;
+  state.counters["forecasts"] = static_cast<double>(r.Forecasts.size());
+  state.counters["brier_forecast"] = MeanScore(r.Forecasts, Scored::Forecast).Brier;
+  state.counters["brier_poisson"] = MeanScore(r.Forecasts, Scored::PoissonModel).Brier;
+  state.counters["brier_table_stays"] = MeanScore(r.Forecasts, Scored::TableStays).Brier;
+  state.counters["brier_equal"] = MeanScore(r.Forecasts, Scored::EveryPlaceEqual).Brier;
+  state.counters["logloss_forecast"] = MeanScore(r.Forecasts, Scored::Forecast).LogLoss;
+  state.counters["logloss_poisson"] = MeanScore(r.Forecasts, Scored::PoissonModel).LogLoss;
 }
 BENCHMARK(BM_BacktestReport)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The same for the 1. Bundesliga decade by decade, from the 1960s (argument
-// 1960) to the 2020s, each season under its own points rule.
-void BM_BacktestBundesligaDecade(benchmark::State& state) {
-  const int decade = static_cast<int>(state.range(0));
-  BacktestResult r;
-  for (auto _ : state) r = Backtest(Bundled, "1", 2000, 1, decade, decade + 9);
-  state.counters["seasons"] = r.Seasons;
-  state.counters["brier_forecast"] = r.Forecast.Brier;
-  state.counters["brier_table_stays"] = r.TableStays.Brier;
-  state.counters["brier_equal"] = r.EveryPlaceEqual.Brier;
-  state.counters["logloss_forecast"] = r.Forecast.LogLoss;
-  state.counters["logloss_table_stays"] = r.TableStays.LogLoss;
-  state.counters["logloss_equal"] = r.EveryPlaceEqual.LogLoss;
-}
-BENCHMARK(BM_BacktestBundesligaDecade)->DenseRange(1960, 2020, 10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The heat map of the forecast view for 18 teams, every cell filled and
 // framed as the view draws it. Target: 5 ms.

@@ -5,9 +5,7 @@
 #include <random>
 #include <thread>
 
-#include "league/season_file.h"
-#include "league/season_list.h"
-#include "league/season_years.h"
+#include "league/codepage.h"
 #include "tables/table_computation.h"
 
 namespace kelvaro {
@@ -23,10 +21,12 @@ bool HasResult(const Season& s, int md, int h, int a) {
   return gh == Awarded || ga == Awarded || (gh != NotPlayed && ga != NotPlayed);
 }
 
+using CumulativeScores = std::array<double, ScoreCells>;  // running sum of GameChances::Score
+
 struct RemainingGame {
   int Home = 0;
   int Away = 0;
-  std::array<double, ScoreCells> Cumulative{};  // running sum of GameChances::Score
+  int Row = 0;  // the game's row of Simulation::Rows when no strength is drawn
 };
 
 // What the runs of one thread add up: counts and sums only, so that the two
@@ -36,6 +36,7 @@ struct Tally {
   std::vector<int64_t> Points;
   std::vector<int64_t> GoalDifference;
   int Runs = 0;
+  std::string Problem;  // a figure of a simulated table that did not fit
 };
 
 struct Simulation {
@@ -45,7 +46,48 @@ struct Simulation {
   std::vector<TableStats> Base;        // every result that stands, deductions taken as far as they can be
   std::vector<uint8_t> DeductionLeft;  // deductions still waiting for points
   std::vector<RemainingGame> Games;
+  std::vector<CumulativeScores> Rows;
+  // With a drawn strength, the rows run in steps of the rating difference
+  // and a run moves each game's row by the difference of its two draws.
+  double SpreadInRows = 0;
+  // Whether the remaining games could carry some counter past 255; only then
+  // does a run check every score it adds.
+  bool MayOverflow = false;
+  std::vector<std::string> TeamNames;
 };
+
+// The rating difference between two rows of the table of score chances a
+// forecast from ratings uses; the chances move by far less than a run's noise
+// within one step.
+constexpr double RatingStep = 4.0;
+// Draws of a club's strength beyond this many standard deviations are as
+// good as never; the table of rows reaches that far on both sides.
+constexpr double SpreadReach = 5.0;
+
+// The points and counter-points one side takes from a score, as the table
+// computation gives them.
+void PointsOf(int scored, int conceded, int winPoints, int& plus, int& minus) {
+  plus = scored > conceded ? winPoints : scored == conceded ? 1 : 0;
+  minus = scored > conceded ? 0 : scored == conceded ? 1 : 2;
+}
+
+// The figure of `row` that a score would carry past 255, or nullptr.
+const char* FigureBeyondTable(const TableStats& row, int scored, int conceded, int winPoints) {
+  int plus = 0, minus = 0;
+  PointsOf(scored, conceded, winPoints, plus, minus);
+  if (row.GoalsFor + scored > 255) return "Torzahl";
+  if (row.GoalsAgainst + conceded > 255) return "Gegentorzahl";
+  if (row.PointsPlus + plus > 255) return "Punktzahl";
+  if (row.PointsMinus + minus > 255) return "Minuspunktzahl";
+  return nullptr;
+}
+
+std::string BeyondTableProblem(const std::string& figure, const std::string& teamName) {
+  std::string name = teamName;
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  return "In einem Durchlauf der Prognose übersteigt die " + figure + " von " + Cp850ToUtf8(name) +
+         " 255 und passt nicht in die Tabelle der Saisondatei.";
+}
 
 void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, const ForecastOptions& options,
               Tally& tally) {
@@ -55,6 +97,10 @@ void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, cons
   tally.GoalDifference.assign(teams, 0);
   std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32), static_cast<uint32_t>(threadNo)};
   std::mt19937_64 generator(seq);
+  std::normal_distribution<double> strength(0.0, sim.SpreadInRows > 0 ? sim.SpreadInRows : 1.0);
+  std::vector<double> shift(teams, 0.0);
+  const int lastRow = static_cast<int>(sim.Rows.size()) - 1;
+  const double reach = SpreadReach * sim.SpreadInRows;
 
   // The table sort reads only the team count, the points rule and the
   // overall table of the season it ranks.
@@ -68,11 +114,31 @@ void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, cons
       if (options.RunsDone && run > 0) options.RunsDone->fetch_add(64, std::memory_order_relaxed);
     }
     stats = sim.Base;
+    if (sim.SpreadInRows > 0)
+      for (double& s : shift) s = std::clamp(strength(generator), -reach, reach);
     for (const RemainingGame& game : sim.Games) {
+      int row = game.Row;
+      if (sim.SpreadInRows > 0)
+        row = std::clamp(row + static_cast<int>(std::lround(shift[game.Home] - shift[game.Away])), 0, lastRow);
+      const CumulativeScores& cumulative = sim.Rows[row];
       const double draw = static_cast<double>(generator() >> 11) * 0x1.0p-53;
-      const auto cell = std::upper_bound(game.Cumulative.begin(), game.Cumulative.end(), draw);
-      const int score = std::min(static_cast<int>(cell - game.Cumulative.begin()), ScoreCells - 1);
-      ScoreResult(stats[game.Home], stats[game.Away], score / GoalColumns, score % GoalColumns, sim.WinPoints);
+      const auto cell = std::upper_bound(cumulative.begin(), cumulative.end(), draw);
+      const int score = std::min(static_cast<int>(cell - cumulative.begin()), ScoreCells - 1);
+      const int homeGoals = score / GoalColumns;
+      const int awayGoals = score % GoalColumns;
+      if (sim.MayOverflow) {
+        const char* figure = FigureBeyondTable(stats[game.Home], homeGoals, awayGoals, sim.WinPoints);
+        int team = game.Home;
+        if (!figure) {
+          figure = FigureBeyondTable(stats[game.Away], awayGoals, homeGoals, sim.WinPoints);
+          team = game.Away;
+        }
+        if (figure) {
+          tally.Problem = BeyondTableProblem(figure, sim.TeamNames[team]);
+          return;
+        }
+      }
+      ScoreResult(stats[game.Home], stats[game.Away], homeGoals, awayGoals, sim.WinPoints);
     }
     for (int t = 0; t < teams; ++t) {
       const uint8_t moved = std::min(stats[t].PointsPlus, sim.DeductionLeft[t]);
@@ -88,6 +154,13 @@ void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, cons
     }
     ++tally.Runs;
   }
+}
+
+CumulativeScores Cumulative(const GameChances& chances) {
+  CumulativeScores cumulative{};
+  double sum = 0;
+  for (int k = 0; k < ScoreCells; ++k) cumulative[k] = sum += chances.Score[k];
+  return cumulative;
 }
 
 double Poisson(double mean, int goals) {
@@ -138,58 +211,72 @@ PlaceBands DefaultPlaceBands(const std::string& leagueCode) {
   return {3, 2};
 }
 
-Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options,
-                        const GameModel& m) {
-  Forecast forecast;
+namespace {
+
+// The start of every forecast: the bands, the table the runs start from and
+// the pairings still to play. False when there is nothing to play or the
+// season's own table does not fit its counters (then in forecast.Problem).
+bool Prepare(const Season& s, const ForecastOptions& options, Forecast& forecast, Simulation& sim,
+             std::vector<int>& currentOrder) {
   forecast.Seed = options.Seed;
   forecast.Bands = options.Bands ? *options.Bands : DefaultPlaceBands(s.LeagueCode);
   const int teams = s.TeamCount;
-  if (teams == 0 || s.MatchdayCount == 0) return forecast;
+  if (teams == 0 || s.MatchdayCount == 0) return false;
   forecast.Bands.TopPlaces = std::clamp(forecast.Bands.TopPlaces, 0, teams);
   forecast.Bands.RelegationPlaces = std::clamp(forecast.Bands.RelegationPlaces, 0, teams);
 
   // The current table gives the order of the rows; the simulation starts
   // from every result that stands, on whatever matchday.
   Season current = s;
-  ComputeTableStats(current);
   Season all = s;
   all.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
-  ComputeTableStats(all);
   Season withoutDeductions = all;
   withoutDeductions.PointDeduction.assign(teams, 0);
-  ComputeTableStats(withoutDeductions);
+  if (!ComputeTableStats(current, &forecast.Problem) || !ComputeTableStats(all, &forecast.Problem) ||
+      !ComputeTableStats(withoutDeductions, &forecast.Problem))
+    return false;
+  currentOrder.assign(current.TableOrder[Overall].begin(), current.TableOrder[Overall].begin() + teams);
 
-  Simulation sim;
   sim.Teams = teams;
   sim.ThreePointRule = s.ThreePointRule;
   sim.WinPoints = s.threePoints() ? 3 : 2;
   sim.Base = all.Stats[Overall];
+  sim.TeamNames = s.TeamName;
   sim.DeductionLeft.assign(teams, 0);
   for (int t = 0; t < teams && t < static_cast<int>(s.PointDeduction.size()); ++t) {
     const int taken = withoutDeductions.Stats[Overall][t].PointsPlus - all.Stats[Overall][t].PointsPlus;
     sim.DeductionLeft[t] = static_cast<uint8_t>(std::max(0, s.PointDeduction[t] - taken));
   }
-
-  std::vector<double> rating(teams);
-  for (int t = 0; t < teams; ++t) rating[t] = RatingOf(ratings, s.TeamName[t], s.LeagueCode);
-  const auto goals = ratings.Goals.find(s.LeagueCode);
-  const LeagueGoals leagueGoals = goals != ratings.Goals.end() ? goals->second : LeagueGoals{};
+  std::vector<int> gamesLeft(teams, 0);
   for (int md = 0; md < s.MatchdayCount; ++md)
     for (int g = 0; g < s.GamesPerMatchday; ++g) {
       const int h = s.Fixture[md][2 * g];
       const int a = s.Fixture[md][2 * g + 1];
       if (h >= teams || a >= teams || !IsClub(s.TeamName[h]) || !IsClub(s.TeamName[a])) continue;
       if (HasResult(s, md, h, a)) continue;
-      RemainingGame game;
-      game.Home = h;
-      game.Away = a;
-      const GameChances chances = ChancesOfGame(rating[h], rating[a], leagueGoals, m);
-      double sum = 0;
-      for (int k = 0; k < ScoreCells; ++k) game.Cumulative[k] = sum += chances.Score[k];
-      sim.Games.push_back(game);
+      sim.Games.push_back({h, a, 0});
+      ++gamesLeft[h];
+      ++gamesLeft[a];
     }
   forecast.RemainingGames = static_cast<int>(sim.Games.size());
+  // Checking every simulated score costs time; it is needed only where a
+  // club's remaining games could carry one of its figures past 255.
+  const int mostPoints = std::max(sim.WinPoints, 2);
+  for (int t = 0; t < teams; ++t) {
+    const TableStats& row = sim.Base[t];
+    const int goals = gamesLeft[t] * MaxSimulatedGoals;
+    const int points = gamesLeft[t] * mostPoints;
+    if (row.GoalsFor + goals > 255 || row.GoalsAgainst + goals > 255 || row.PointsPlus + points > 255 ||
+        row.PointsMinus + points > 255)
+      sim.MayOverflow = true;
+  }
+  return true;
+}
 
+// Plays the runs on both threads and sums them up per team.
+void Run(const Simulation& sim, const Season& s, const std::vector<int>& currentOrder,
+         const std::vector<double>& rating, const ForecastOptions& options, Forecast& forecast) {
+  const int teams = sim.Teams;
   const int runs = std::max(1, options.Runs);
   std::array<Tally, ForecastThreads> tallies;
   std::vector<std::thread> helpers;
@@ -201,6 +288,11 @@ Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const Foreca
   RunShare(sim, runs / ForecastThreads, options.Seed, 0, options, tallies[0]);
   for (std::thread& helper : helpers) helper.join();
 
+  for (const Tally& t : tallies)
+    if (!t.Problem.empty()) {
+      forecast.Problem = t.Problem;
+      return;
+    }
   Tally total = tallies[0];
   for (int thread = 1; thread < ForecastThreads; ++thread) {
     const Tally& t = tallies[thread];
@@ -213,13 +305,13 @@ Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const Foreca
   }
   if (total.Runs != runs) {
     forecast.Cancelled = true;
-    return forecast;
+    return;
   }
   if (options.RunsDone) options.RunsDone->store(runs);
 
   forecast.Runs = runs;
   for (int place = 0; place < teams; ++place) {
-    const int t = current.TableOrder[Overall][place];
+    const int t = currentOrder[place];
     TeamForecast row;
     row.Team = t;
     row.Name = s.TeamName[t];
@@ -242,90 +334,77 @@ Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const Foreca
     row.Relegation = static_cast<double>(relegation) / runs;
     forecast.Teams.push_back(std::move(row));
   }
-  return forecast;
-}
-
-Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options) {
-  const RatingBook ratings = BuildRatings(dataFolder, s);
-  Forecast forecast = ForecastSeason(s, ratings, options);
-  forecast.NotCounted = ratings.NotCounted;
-  return forecast;
-}
-
-namespace {
-
-bool IsComplete(const Season& s) {
-  for (int md = 0; md < s.MatchdayCount; ++md)
-    for (int g = 0; g < s.GamesPerMatchday; ++g) {
-      const int h = s.Fixture[md][2 * g];
-      const int a = s.Fixture[md][2 * g + 1];
-      if (h >= s.TeamCount || a >= s.TeamCount || !IsClub(s.TeamName[h]) || !IsClub(s.TeamName[a])) continue;
-      if (!HasResult(s, md, h, a)) return false;
-    }
-  return s.MatchdayCount > 0;
-}
-
-void AddScore(BacktestScore& score, double brier, double chanceOfRealPlace) {
-  score.Brier += brier;
-  score.LogLoss += -std::log(std::max(chanceOfRealPlace, LogLossFloor));
 }
 
 }  // namespace
 
-BacktestResult Backtest(const std::string& dataFolder, const std::string& leagueCode, int runs, uint64_t seed,
-                        int firstYear, int lastYear) {
-  BacktestResult result;
-  std::string code = leagueCode;
-  std::string folder = dataFolder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  const SeasonList list = ListSeasons(code, folder, 2062);
-  result.LeagueCode = code;
-  int scoredTeams = 0;
-  for (const std::string& name : list.names) {
-    std::string seasonCode, seasonText;
-    SeasonIdentityFromFileName(name, seasonCode, seasonText);
-    const int year = SeasonBeginYear(seasonText);
-    if (year < firstYear || year > lastYear) continue;
-    Season s;
-    if (LoadSeasonFile(folder + name, folder, s) != LoadResult::Ok || !IsComplete(s)) continue;
-    const int teams = s.TeamCount;
-    Season final = s;
-    final.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
-    ComputeTableStats(final);
-    std::vector<int> finalPlace(teams);
-    for (int place = 0; place < teams; ++place) finalPlace[final.TableOrder[Overall][place]] = place;
-    ++result.Seasons;
-    for (const int cut : {s.MatchdayCount / 2, s.MatchdayCount * 3 / 4}) {
-      Season cutSeason = s;
-      for (int md = cut; md < s.MatchdayCount; ++md)
-        for (int t = 0; t < teams; ++t) cutSeason.Goals[md][t] = cutSeason.HalfTimeGoals[md][t] = NotPlayed;
-      cutSeason.CurrentMatchday = static_cast<uint8_t>(cut - 1);
-      ForecastOptions options;
-      options.Runs = runs;
-      options.Seed = seed;
-      const Forecast forecast = ForecastFromFolder(cutSeason, folder, options);
-      ++result.Forecasts;
-      for (const TeamForecast& row : forecast.Teams) {
-        const int real = finalPlace[row.Team];
-        double brier = 0;
-        for (int p = 0; p < teams; ++p) {
-          const double miss = row.PlaceChance[p] - (p == real ? 1.0 : 0.0);
-          brier += miss * miss;
-        }
-        AddScore(result.Forecast, brier, row.PlaceChance[real]);
-        const bool stays = row.CurrentPlace == real;
-        AddScore(result.TableStays, stays ? 0.0 : 2.0, stays ? 1.0 : 0.0);
-        AddScore(result.EveryPlaceEqual, 1.0 - 1.0 / teams, 1.0 / teams);
-        ++scoredTeams;
-      }
-    }
+Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options,
+                        const GameModel& m) {
+  Forecast forecast;
+  Simulation sim;
+  std::vector<int> currentOrder;
+  if (!Prepare(s, options, forecast, sim, currentOrder)) return forecast;
+
+  const int teams = s.TeamCount;
+  std::vector<double> rating(teams);
+  for (int t = 0; t < teams; ++t) rating[t] = RatingOf(ratings, s.TeamName[t], s.LeagueCode);
+  const auto goals = ratings.Goals.find(s.LeagueCode);
+  const LeagueGoals leagueGoals = goals != ratings.Goals.end() ? goals->second : LeagueGoals{};
+
+  // A game's chances depend on nothing but the rating difference of its two
+  // clubs, so one table of rows in steps of RatingStep serves every game and
+  // every drawn strength.
+  double lowest = 0, highest = 0;
+  for (size_t i = 0; i < sim.Games.size(); ++i) {
+    const double difference = rating[sim.Games[i].Home] - rating[sim.Games[i].Away];
+    lowest = i == 0 ? difference : std::min(lowest, difference);
+    highest = i == 0 ? difference : std::max(highest, difference);
   }
-  if (scoredTeams > 0)
-    for (BacktestScore* score : {&result.Forecast, &result.TableStays, &result.EveryPlaceEqual}) {
-      score->Brier /= scoredTeams;
-      score->LogLoss /= scoredTeams;
-    }
-  return result;
+  const double spread = std::max(0.0, m.StrengthSpread);
+  // Two clubs' draws differ by sqrt(2) times the spread.
+  const int margin = static_cast<int>(std::ceil(SpreadReach * std::sqrt(2.0) * spread / RatingStep));
+  const double first = lowest - margin * RatingStep;
+  const int rows = static_cast<int>(std::lround((highest - lowest) / RatingStep)) + 2 * margin + 1;
+  sim.Rows.resize(sim.Games.empty() ? 0 : rows);
+  for (int row = 0; row < static_cast<int>(sim.Rows.size()); ++row)
+    sim.Rows[row] = Cumulative(ChancesOfGame(first + row * RatingStep, 0.0, leagueGoals, m));
+  for (RemainingGame& game : sim.Games)
+    game.Row = static_cast<int>(std::lround((rating[game.Home] - rating[game.Away] - first) / RatingStep));
+  sim.SpreadInRows = spread / RatingStep;
+
+  Run(sim, s, currentOrder, rating, options, forecast);
+  return forecast;
+}
+
+Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesOf, const ForecastOptions& options) {
+  Forecast forecast;
+  Simulation sim;
+  std::vector<int> currentOrder;
+  if (!Prepare(s, options, forecast, sim, currentOrder)) return forecast;
+  for (RemainingGame& game : sim.Games) {
+    game.Row = static_cast<int>(sim.Rows.size());
+    sim.Rows.push_back(Cumulative(chancesOf(game.Home, game.Away)));
+  }
+  Run(sim, s, currentOrder, std::vector<double>(s.TeamCount, 0.0), options, forecast);
+  return forecast;
+}
+
+Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options,
+                            const GameModel& m) {
+  const RatingBook ratings = BuildRatings(dataFolder, s);
+  Forecast forecast = ForecastSeason(s, ratings, options, m);
+  forecast.NotCounted = ratings.NotCounted;
+  return forecast;
+}
+
+Season SeasonAfterMatchday(const Season& s, int matchday) {
+  Season cut = s;
+  const int last = std::clamp(matchday, 1, std::max(1, static_cast<int>(s.MatchdayCount)));
+  for (int md = last; md < s.MatchdayCount; ++md)
+    for (int t = 0; t < s.TeamCount; ++t) cut.Goals[md][t] = cut.HalfTimeGoals[md][t] = NotPlayed;
+  cut.CurrentMatchday = static_cast<uint8_t>(last - 1);
+  DeriveMatchdayValues(cut);
+  return cut;
 }
 
 }  // namespace kelvaro

@@ -2,13 +2,15 @@
 // the clubs' ratings, the rest of the season played many times over with a
 // seeded generator, each run ranked by the table computation's own sort, and
 // per team the expected points and goal difference and the chance of every
-// final place. Also the backtest that scores such forecasts against the
-// seasons' real final tables.
+// final place. A club's strength is not known exactly: every run draws each
+// club's rating anew around its value, which keeps the chances of the
+// places as wide as the seasons turn out to be.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +27,19 @@ namespace kelvaro {
 // rating constants: the log loss of home win, draw and away win over every
 // game from the fourth bundled season on (1.041 over 13 152 games).
 constexpr double GoalSlope = 0.9;      // ln of the goal mean's factor per 400 rating points of difference
-constexpr double DrawFactor = 1.15;    // weight of the drawn scores before the distribution is made whole again
+constexpr double DrawFactor = 1.30;    // weight of the drawn scores before the distribution is made whole again
 constexpr int MaxSimulatedGoals = 10;  // goals of one side in one game; higher scores are left out
 constexpr int ScoreCells = (MaxSimulatedGoals + 1) * (MaxSimulatedGoals + 1);
+// The spread of a club's strength around its rating: every run draws each
+// club's rating from a normal distribution with this standard deviation (in
+// rating points) and plays all its remaining games with it. Fitted by
+// scripts/fit_forecast.cpp on the final places of the training seasons.
+constexpr double StrengthSpread = 45.0;
 
 struct GameModel {
   double GoalSlope = kelvaro::GoalSlope;
   double DrawFactor = kelvaro::DrawFactor;
+  double StrengthSpread = kelvaro::StrengthSpread;
 };
 
 struct GameChances {
@@ -84,8 +92,12 @@ struct TeamForecast {
 };
 
 struct Forecast {
-  int Runs = 0;  // runs done; 0 when cancelled
+  int Runs = 0;  // runs done; 0 when cancelled or refused
   bool Cancelled = false;
+  // Why the forecast was refused: a figure of the season's table, or of a
+  // simulated final table, that would not fit the season file's counters.
+  // Empty when the forecast stands.
+  std::string Problem;
   uint64_t Seed = 0;
   PlaceBands Bands;
   int RemainingGames = 0;
@@ -98,36 +110,28 @@ struct Forecast {
 constexpr int ForecastThreads = 2;
 
 // Plays every pairing of `s` without a result (on any matchday) Runs times,
-// each run scored into the table of every result that stands, the point
+// each run from the current table with every result that stands and the point
 // deductions taken, and ranked by SortTable under the season's points rule.
+// Each run draws every club's rating around its value (m.StrengthSpread).
 // Each thread draws from its own generator seeded from Seed and its number;
 // the counts are merged by addition, so the figures never depend on timing.
+// A simulated table whose figure would pass 255 refuses the whole forecast
+// (Problem) instead of ranking a wrapped counter.
 Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options = {},
                         const GameModel& m = {});
 
-// The ratings and the forecast in one: ratings from `dataFolder` (see BuildRatings).
-Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options = {});
+// The same runs when another model gives the score chances of every
+// remaining game (home and away team index): no strength is drawn per run.
+using ScoreChancesOfGame = std::function<GameChances(int home, int away)>;
+Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesOf, const ForecastOptions& options = {});
 
-// The backtest over every complete season of one league in a data folder:
-// forecast after the first half-season and after three quarters of it, the
-// chances of every team's final place scored against the real final table.
-// Log losses take a chance below LogLossFloor as LogLossFloor, for all three.
-constexpr double LogLossFloor = 0.001;
-struct BacktestScore {
-  double Brier = 0;    // mean over teams of the summed squared errors over all places
-  double LogLoss = 0;  // mean over teams of -ln(chance of the real final place)
-};
-struct BacktestResult {
-  std::string LeagueCode;
-  int Seasons = 0;
-  int Forecasts = 0;  // two per season
-  BacktestScore Forecast;
-  BacktestScore TableStays;  // chance 1 on the current place
-  BacktestScore EveryPlaceEqual;
-};
-// Only the seasons that begin from `firstYear` to `lastYear` (four digits)
-// are scored; the ratings of each forecast still run over every older season.
-BacktestResult Backtest(const std::string& dataFolder, const std::string& leagueCode, int runs, uint64_t seed = 1,
-                        int firstYear = 0, int lastYear = 9999);
+// The ratings and the forecast in one: ratings from `dataFolder` (see BuildRatings).
+Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options = {},
+                            const GameModel& m = {});
+
+// The season as it stood after matchday `matchday` (1-based): every result
+// of a later matchday taken out and CurrentMatchday set to it, so that
+// neither the table nor the ratings see what came later.
+Season SeasonAfterMatchday(const Season& s, int matchday);
 
 }  // namespace kelvaro

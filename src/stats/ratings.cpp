@@ -127,6 +127,9 @@ void RateSeason(const Season& s, int lastMatchday, RatingBook& book, const Ratin
   book.LeagueLastSeason[s.LeagueCode] = s.SeasonText;
 
   LeagueGoals& goals = book.Goals[s.LeagueCode];
+  goals.HomeGoals *= p.GoalCarry;
+  goals.AwayGoals *= p.GoalCarry;
+  goals.Games *= p.GoalCarry;
   const int last = std::min(lastMatchday, s.MatchdayCount - 1);
   for (int md = 0; md <= last; ++md) {
     for (int g = 0; g < s.GamesPerMatchday; ++g) {
@@ -137,7 +140,7 @@ void RateSeason(const Season& s, int lastMatchday, RatingBook& book, const Ratin
       const uint8_t ga = s.Goals[md][a];
       // An awarded game says nothing about the strength on the pitch.
       if (!IsPlayedScore(gh) || !IsPlayedScore(ga)) continue;
-      if (observer) observer({s.LeagueCode, s.SeasonText, *rating[h], *rating[a], gh, ga});
+      if (observer) observer({s.LeagueCode, s.SeasonText, *rating[h], *rating[a], goals, gh, ga});
       const double expected = HomeExpectation(*rating[h] + p.HomeAdvantage - *rating[a]);
       const double scored = gh > ga ? 1.0 : gh == ga ? 0.5 : 0.0;
       const int margin = gh > ga ? gh - ga : ga - gh;

@@ -25,17 +25,21 @@ namespace kelvaro {
 // Over the Bundesliga since 1963/64 the best point moves to a home advantage
 // of 70 (the early decades played with a larger one), but the forecasts of
 // the final places gain nothing by it, so these constants stay.
-constexpr double RatingStart = 1500.0;        // a club in a league the data has never seen
-constexpr double RatingK = 4.0;               // rating points moved by a full surprise, before the margin's weight
-constexpr double RatingHomeAdvantage = 40.0;  // rating points the home side is worth
-constexpr double RatingMarginFactor = 3.0;    // weight of the goal difference: 1 + f * ln(1 + difference)
-constexpr double RatingSeasonCarry = 0.8;  // share of a club's distance from its league's mean kept into a new season
+constexpr double RatingStart = 1500.0;         // a club in a league the data has never seen
+constexpr double RatingK = 1.5;                // rating points moved by a full surprise, before the margin's weight
+constexpr double RatingHomeAdvantage = 115.0;  // rating points the home side is worth
+constexpr double RatingMarginFactor = 10.0;    // weight of the goal difference: 1 + f * ln(1 + difference)
+constexpr double RatingSeasonCarry = 0.7;  // share of a club's distance from its league's mean kept into a new season
+// Share of a league's goal counts kept into a new season: the goal means of
+// the game model follow the league's recent seasons rather than its whole history.
+constexpr double RatingGoalCarry = 0.5;
 
 struct RatingParameters {
   double K = RatingK;
   double HomeAdvantage = RatingHomeAdvantage;
   double MarginFactor = RatingMarginFactor;
   double SeasonCarry = RatingSeasonCarry;
+  double GoalCarry = RatingGoalCarry;
 };
 
 // The goals of the rated games of one league, for the goal means of the
@@ -43,7 +47,7 @@ struct RatingParameters {
 struct LeagueGoals {
   double HomeGoals = 0;
   double AwayGoals = 0;
-  int Games = 0;
+  double Games = 0;         // each older season's games weigh GoalCarry times less
   double HomeMean() const;  // goals per game of the home side; a usual value while there are too few games
   double AwayMean() const;
 };
@@ -65,6 +69,7 @@ struct RatedGame {
   std::string SeasonText;
   double HomeRating = 0;
   double AwayRating = 0;
+  LeagueGoals Goals;  // the league's goals before the game
   int HomeGoals = 0;
   int AwayGoals = 0;
 };

@@ -170,8 +170,11 @@ const std::vector<Command>& Commands() {
        "  --write         auch die Datei der ewigen Tabelle (z. B. 1_LIGA.EWG) mit\n"
        "                  diesen Punkten in den Ordner schreiben\n",
        AllTime},
-      {"forecast", "  kelvaro-tool forecast DATEI [--data ORDNER] [--runs N] [--seed S] [--format text|tsv|json]\n",
-       "Aufruf: kelvaro-tool forecast DATEI [--data ORDNER] [--runs N] [--seed S] [--format text|tsv|json]\n"
+      {"forecast",
+       "  kelvaro-tool forecast DATEI [--data ORDNER] [--matchday N] [--runs N] [--seed S]\n"
+       "                              [--format text|tsv|json]\n",
+       "Aufruf: kelvaro-tool forecast DATEI [--data ORDNER] [--matchday N] [--runs N] [--seed S]\n"
+       "                            [--format text|tsv|json]\n"
        "\n"
        "Sagt die Abschlusstabelle der Saisondatei DATEI voraus (UTF-8): die offenen\n"
        "Spiele werden nach den Wertungen der Vereine N-mal ausgespielt, jede Runde\n"
@@ -180,6 +183,9 @@ const std::vector<Command>& Commands() {
        "jeden Platz.\n"
        "  --data ORDNER   der Ordner der älteren Saisons für die Wertungen (Vorgabe:\n"
        "                  der Datenordner des Programms)\n"
+       "  --matchday N    die Prognose, wie sie nach dem N. Spieltag stand: spätere\n"
+       "                  Ergebnisse zählen weder in der Tabelle noch in den\n"
+       "                  Wertungen (1 bis zur Zahl der Spieltage)\n"
        "  --runs N        so viele Durchläufe (Vorgabe: 10000, höchstens 1000000)\n"
        "  --seed S        Startwert des Zufalls; gleicher Startwert, gleiche Zahlen\n"
        "                  (Vorgabe: 1)\n"

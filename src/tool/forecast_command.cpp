@@ -118,7 +118,7 @@ std::string Json(const Season& s, const Forecast& f) {
 
 int ForecastCommand(const std::vector<std::string>& args) {
   Arguments line;
-  const std::string wrong = ParseArguments(args, {"--data", "--runs", "--seed", "--format"}, line);
+  const std::string wrong = ParseArguments(args, {"--data", "--runs", "--seed", "--format", "--matchday"}, line);
   if (!wrong.empty()) return UsageError("forecast", wrong);
   if (line.Files.size() != 1) return UsageError("forecast", "forecast erwartet genau eine Saisondatei.");
   const std::string format = line.value("--format", "text");
@@ -136,6 +136,10 @@ int ForecastCommand(const std::vector<std::string>& args) {
       return UsageError("forecast", "--seed erwartet eine ganze Zahl ab 0.");
     options.Seed = number;
   }
+  // The number's form is checked before the file is read, its range after.
+  int matchday = 0;
+  if (line.has("--matchday") && !ParseNumber(line.value("--matchday"), 1, 9999, matchday))
+    return UsageError("forecast", "--matchday erwartet die Nummer eines Spieltags (1, 2, …).");
   const std::string folder = line.has("--data") ? WithSlash(line.value("--data")) : DefaultDataFolder();
   if (line.has("--data") && !FolderExists(folder)) return Fail("Den Ordner " + folder + " gibt es nicht.");
 
@@ -145,8 +149,18 @@ int ForecastCommand(const std::vector<std::string>& args) {
   if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam)
     return Fail("Die Datei " + line.Files[0] + " hat keinen Spielplan.");
   if (s.CurrentMatchday >= s.MatchdayCount) s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
+  if (line.has("--matchday")) {
+    // The forecast as it stood after that matchday: later results are
+    // ignored by the table and by the ratings alike.
+    if (matchday > s.MatchdayCount)
+      return UsageError("forecast", "Die Saison " + line.Files[0] + " hat die Spieltage 1 bis " +
+                                        std::to_string(s.MatchdayCount) + " (--matchday " + line.value("--matchday") +
+                                        ").");
+    s = SeasonAfterMatchday(s, matchday);
+  }
 
   const Forecast f = ForecastFromFolder(s, folder, options);
+  if (!f.Problem.empty()) return Fail(f.Problem);
   return WriteCountedOutput(format == "tsv"    ? TabSeparated(f)
                             : format == "json" ? Json(s, f)
                                                : TextReport(s, f),
@@ -160,6 +174,10 @@ int Ratings(const std::vector<std::string>& args) {
   if (!line.Files.empty()) return UsageError("ratings", "ratings erwartet keine Datei.");
   const std::string code = UpperLeagueCode(line.value("--league"));
   if (line.has("--league") && !FindLeague(code)) return UsageError("ratings", "unbekanntes Ligakürzel " + code + ".");
+  // The number's form is checked before the file is read, its range after.
+  int matchday = 0;
+  if (line.has("--matchday") && !ParseNumber(line.value("--matchday"), 1, 9999, matchday))
+    return UsageError("forecast", "--matchday erwartet die Nummer eines Spieltags (1, 2, …).");
   const std::string folder = line.has("--data") ? WithSlash(line.value("--data")) : DefaultDataFolder();
   if (!FolderExists(folder)) return Fail("Den Ordner " + folder + " gibt es nicht.");
 

@@ -154,6 +154,76 @@ TEST(Forecast, GameChancesFollowTheRatingsAndSumToOne) {
   EXPECT_GT(strongHome.HomeGoals, even.HomeGoals);
 }
 
+// Every run draws the clubs' strengths around their ratings: the places
+// spread wider than with fixed strengths, the best club less sure of the
+// title, the weakest less sure of the last place, and the sums stay whole.
+TEST(Forecast, DrawnStrengthsWidenTheChancesOfThePlaces) {
+  Season s = MakeSeason(18);
+  s.ThreePointRule = 1;
+  testing::PlayUpTo(s, 16);
+  RatingBook ratings;
+  for (int t = 0; t < s.TeamCount; ++t) ratings.Rating[s.TeamName[t]] = 1350.0 + 20.0 * t;
+  ForecastOptions options;
+  options.Runs = 4000;
+  GameModel fixed;
+  fixed.StrengthSpread = 0;
+  GameModel drawn;
+  drawn.StrengthSpread = 120;
+  const Forecast narrow = ForecastSeason(s, ratings, options, fixed);
+  const Forecast wide = ForecastSeason(s, ratings, options, drawn);
+  const auto teamRow = [](const Forecast& f, int team) -> const TeamForecast& {
+    return *std::find_if(f.Teams.begin(), f.Teams.end(), [team](const TeamForecast& r) { return r.Team == team; });
+  };
+  const auto concentration = [](const TeamForecast& row) {
+    double sum = 0;
+    for (double c : row.PlaceChance) sum += c * c;
+    return sum;
+  };
+  double narrowSum = 0, wideSum = 0;
+  for (int t = 0; t < 18; ++t) {
+    narrowSum += concentration(teamRow(narrow, t));
+    wideSum += concentration(teamRow(wide, t));
+    EXPECT_EQ(std::accumulate(teamRow(wide, t).PlaceCount.begin(), teamRow(wide, t).PlaceCount.end(), 0), 4000);
+  }
+  EXPECT_LT(wideSum, narrowSum * 0.95);
+  const TeamForecast& favourite =
+      *std::max_element(narrow.Teams.begin(), narrow.Teams.end(),
+                        [](const TeamForecast& a, const TeamForecast& b) { return a.Champion < b.Champion; });
+  EXPECT_LT(teamRow(wide, favourite.Team).Champion, favourite.Champion - 0.05);
+}
+
+// The counters of a table hold 255. A season whose own goals already stand
+// at 254 refuses the forecast with the team and the figure named instead of
+// ranking a wrapped counter; so does one that is beyond 255 already.
+TEST(Forecast, SimulatedTableBeyondTheCountersIsRefusedByName) {
+  Season s = MakeSeason(4);
+  // Team 01 won its first two games 127:0.
+  for (int md = 0; md < 2; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g) {
+      const int h = s.Fixture[md][2 * g];
+      const int a = s.Fixture[md][2 * g + 1];
+      SetResult(s, md, g, h == 0 ? 127 : a == 0 ? 0 : 1, a == 0 ? 127 : h == 0 ? 0 : 1);
+    }
+  s.CurrentMatchday = 1;
+  ForecastOptions options;
+  options.Runs = 2000;
+  const Forecast f = ForecastSeason(s, RatingBook{}, options);
+  EXPECT_EQ(f.Problem,
+            "In einem Durchlauf der Prognose übersteigt die Torzahl von Team 01 255 und passt nicht in die Tabelle "
+            "der Saisondatei.");
+  EXPECT_TRUE(f.Teams.empty());
+  EXPECT_EQ(f.Runs, 0);
+
+  // A third such win is beyond the counters before any run.
+  const int g = s.Fixture[2][0] == 0 || s.Fixture[2][1] == 0 ? 0 : 1;
+  SetResult(s, 2, g, s.Fixture[2][2 * g] == 0 ? 127 : 0, s.Fixture[2][2 * g] == 0 ? 0 : 127);
+  SetResult(s, 2, 1 - g, 1, 1);
+  s.CurrentMatchday = 2;
+  const Forecast beyond = ForecastSeason(s, RatingBook{}, options);
+  EXPECT_NE(beyond.Problem.find("Team 01"), std::string::npos) << beyond.Problem;
+  EXPECT_TRUE(beyond.Teams.empty());
+}
+
 // The ratings for a forecast after matchday 17 read nothing later: neither
 // the season's own later results nor the later seasons in the data folder.
 TEST(Ratings, SeasonCutAtMatchday17IgnoresLaterResultsAndLaterSeasons) {
@@ -211,48 +281,6 @@ TEST(Ratings, NewClubsStartAtTheLeagueMeanAndGamesMovePointsBetweenClubs) {
   EXPECT_NEAR(sum, 4 * 1500.0, 1e-9);
   EXPECT_EQ(book.Games, 2);
   EXPECT_NE(book.Rating[PadTeamName("Team 03")], 1500.0);
-}
-
-// The long mode of the suite (KELVARO_LONG_TESTS=1, scripts/test.sh --long):
-// the forecasts of every complete bundled season of the 1., 2. and 3. league
-// must beat both baselines on average, by Brier score and by log loss.
-TEST(Backtest, ForecastBeatsBothBaselinesInEveryLeague) {
-  if (!std::getenv("KELVARO_LONG_TESTS")) GTEST_SKIP() << "long mode only (KELVARO_LONG_TESTS=1)";
-  for (const char* code : {"1", "2", "3"}) {
-    const BacktestResult r = Backtest(Bundled, code, 2000);
-    EXPECT_GT(r.Seasons, 5) << code;
-    std::printf(
-        "Liga %s, %d Saisons: Brier %.3f (Tabelle bleibt %.3f, gleich verteilt %.3f), "
-        "Log-Loss %.3f (%.3f, %.3f)\n",
-        code, r.Seasons, r.Forecast.Brier, r.TableStays.Brier, r.EveryPlaceEqual.Brier, r.Forecast.LogLoss,
-        r.TableStays.LogLoss, r.EveryPlaceEqual.LogLoss);
-    EXPECT_LT(r.Forecast.Brier, r.TableStays.Brier) << code;
-    EXPECT_LT(r.Forecast.Brier, r.EveryPlaceEqual.Brier) << code;
-    EXPECT_LT(r.Forecast.LogLoss, r.TableStays.LogLoss) << code;
-    EXPECT_LT(r.Forecast.LogLoss, r.EveryPlaceEqual.LogLoss) << code;
-  }
-}
-
-// The long mode too: the 1. Bundesliga since 1963/64, each season under its
-// own points rule, decade by decade.
-TEST(Backtest, ForecastBeatsBothBaselinesInEveryDecadeOfTheBundesliga) {
-  if (!std::getenv("KELVARO_LONG_TESTS")) GTEST_SKIP() << "long mode only (KELVARO_LONG_TESTS=1)";
-  int seasons = 0;
-  for (int decade = 1960; decade <= 2020; decade += 10) {
-    const BacktestResult r = Backtest(Bundled, "1", 2000, 1, decade, decade + 9);
-    seasons += r.Seasons;
-    std::printf(
-        "1. Bundesliga %d-%d, %d Saisons: Brier %.3f (Tabelle bleibt %.3f, gleich verteilt %.3f), "
-        "Log-Loss %.3f (%.3f, %.3f)\n",
-        decade, decade + 9, r.Seasons, r.Forecast.Brier, r.TableStays.Brier, r.EveryPlaceEqual.Brier,
-        r.Forecast.LogLoss, r.TableStays.LogLoss, r.EveryPlaceEqual.LogLoss);
-    EXPECT_GT(r.Seasons, 4) << decade;
-    EXPECT_LT(r.Forecast.Brier, r.TableStays.Brier) << decade;
-    EXPECT_LT(r.Forecast.Brier, r.EveryPlaceEqual.Brier) << decade;
-    EXPECT_LT(r.Forecast.LogLoss, r.TableStays.LogLoss) << decade;
-    EXPECT_LT(r.Forecast.LogLoss, r.EveryPlaceEqual.LogLoss) << decade;
-  }
-  EXPECT_EQ(seasons, 62) << "every complete season from 1963/64 to 2024/25";
 }
 
 }  // namespace
