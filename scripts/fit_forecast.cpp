@@ -11,9 +11,10 @@
 //    0.5 draw, 0 away win) over every game from the fourth season on.
 // 2. With the best of them, a grid over the goal slope and the draw factor
 //    scored by the log loss of home win, draw and away win over those games.
-// 3. With the program's rating constants and that game model, the spread of
-//    the strength drawn per run, scored by the backtest's Brier score of the
-//    final places over the training seasons of the 1. Bundesliga.
+// 3. With the program's constants, the games the rating counts as beside
+//    the strength by goals (1e9: the rating alone) and the spread of the strength drawn per run, scored by the
+//    backtest's Brier score of the final places over the training seasons of
+//    the 1. Bundesliga.
 // 4. The Poisson model's decay, scored by the log loss of home win, draw and
 //    away win of every game after each cut of the training seasons.
 #include <cmath>
@@ -174,18 +175,32 @@ int main(int argc, char** argv) {
   options.FirstYear = 1900 + FirstScoredGameYear;
   options.LastYear = LastTrainingYear;
   options.WithPoissonModel = false;
-  double bestSpread = 0, bestBrier = 1e9;
-  for (double spread : {0.0, 30.0, 45.0, 60.0, 75.0, 90.0, 110.0}) {
-    options.Model.StrengthSpread = spread;
-    const BacktestResult r = Backtest(folder, "1", options);
-    const double brier = MeanScore(r.Forecasts, Scored::Forecast).Brier;
-    std::printf("   strength spread %3.0f: Brier %.5f over %zu forecasts\n", spread, brier, r.Forecasts.size());
-    if (brier < bestBrier) {
-      bestBrier = brier;
-      bestSpread = spread;
+  double bestSpread = 0, bestWeight = 1e9, bestBrier = 1e9;
+  for (double weight : {1e9, 160.0, 80.0, 40.0, 20.0, 10.0})
+    for (double spread : {0.0, 30.0, 45.0, 60.0, 75.0}) {
+      options.Model.StrengthSpread = spread;
+      options.Model.RatingGames = weight;
+      const BacktestResult r = Backtest(folder, "1", options);
+      const double brier = MeanScore(r.Forecasts, Scored::Forecast).Brier;
+      std::printf("   rating counts as %.0f games, strength spread %3.0f: Brier %.5f over %zu forecasts\n", weight, spread, brier,
+                  r.Forecasts.size());
+      if (brier < bestBrier) {
+        bestBrier = brier;
+        bestSpread = spread;
+        bestWeight = weight;
+      }
     }
+  std::printf("3. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight, bestSpread,
+              bestBrier);
+  {
+    options.Model.StrengthSpread = bestSpread;
+    options.Model.RatingGames = bestWeight;
+    options.WithPoissonModel = true;
+    const BacktestResult r = Backtest(folder, "1", options);
+    const PairedDifference d = BrierDifference(r.Forecasts, Scored::Forecast, Scored::PoissonModel);
+    std::printf("   beside the Poisson model (Brier %.5f): %+.5f ± %.5f\n",
+                MeanScore(r.Forecasts, Scored::PoissonModel).Brier, d.Mean, d.StandardError);
   }
-  std::printf("3. strength spread %.0f  Brier of the final places %.5f\n", bestSpread, bestBrier);
 
   double bestDecay = 0, bestDecayLoss = 1e9;
   for (double decay : {0.0, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12}) {

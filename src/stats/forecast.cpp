@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "league/codepage.h"
+#include "stats/poisson_model.h"
 #include "tables/table_computation.h"
 
 namespace kelvaro {
@@ -339,7 +340,7 @@ void Run(const Simulation& sim, const Season& s, const std::vector<int>& current
 }  // namespace
 
 Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options,
-                        const GameModel& m) {
+                        const GameModel& m, const PoissonModel* goals) {
   Forecast forecast;
   Simulation sim;
   std::vector<int> currentOrder;
@@ -348,8 +349,20 @@ Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const Foreca
   const int teams = s.TeamCount;
   std::vector<double> rating(teams);
   for (int t = 0; t < teams; ++t) rating[t] = RatingOf(ratings, s.TeamName[t], s.LeagueCode);
-  const auto goals = ratings.Goals.find(s.LeagueCode);
-  const LeagueGoals leagueGoals = goals != ratings.Goals.end() ? goals->second : LeagueGoals{};
+  if (goals && static_cast<int>(goals->Attack.size()) >= teams) {
+    // A club's goal strength moves the ln of the ratio of its goals to its
+    // opponent's by attack plus defence; the rating moves it by twice the
+    // goal slope per 400 points. Both are measured from the season's mean.
+    double mean = 0;
+    for (int t = 0; t < teams; ++t) mean += rating[t] / teams;
+    for (int t = 0; t < teams; ++t) {
+      const double byGoals = mean + 400.0 * (goals->Attack[t] + goals->Defence[t]) / (2.0 * m.GoalSlope);
+      const double share = goals->Games[t] / (goals->Games[t] + m.RatingGames);
+      rating[t] = (1.0 - share) * rating[t] + share * byGoals;
+    }
+  }
+  const auto leagueGoalsFound = ratings.Goals.find(s.LeagueCode);
+  const LeagueGoals leagueGoals = leagueGoalsFound != ratings.Goals.end() ? leagueGoalsFound->second : LeagueGoals{};
 
   // A game's chances depend on nothing but the rating difference of its two
   // clubs, so one table of rows in steps of RatingStep serves every game and
@@ -392,8 +405,13 @@ Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesO
 Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options,
                             const GameModel& m) {
   const RatingBook ratings = BuildRatings(dataFolder, s);
-  Forecast forecast = ForecastSeason(s, ratings, options, m);
+  std::string unread;
+  const PoissonModel goals = FitSeasonGoals(s, dataFolder, PoissonDecay, unread);
+  Forecast forecast = ForecastSeason(s, ratings, options, m, &goals);
   forecast.NotCounted = ratings.NotCounted;
+  if (!unread.empty() && std::find(forecast.NotCounted.begin(), forecast.NotCounted.end(), unread) ==
+                             forecast.NotCounted.end())
+    forecast.NotCounted.push_back(unread);
   return forecast;
 }
 

@@ -35,12 +35,22 @@ constexpr int ScoreCells = (MaxSimulatedGoals + 1) * (MaxSimulatedGoals + 1);
 // rating points) and plays all its remaining games with it. Fitted by
 // scripts/fit_forecast.cpp on the final places of the training seasons.
 constexpr double StrengthSpread = 45.0;
+// The strength the runs play with blends a club's rating with its strength
+// by goals: the Poisson model's attack and defence over the season so far and
+// the league's previous season, turned into rating points by the goal slope.
+// The rating counts as this many games: a club whose goal strength rests on
+// n (weighted) games takes the share n / (n + RatingGames) of it. Fitted by
+// scripts/fit_forecast.cpp with the spread.
+constexpr double RatingGames = 80.0;
 
 struct GameModel {
   double GoalSlope = kelvaro::GoalSlope;
   double DrawFactor = kelvaro::DrawFactor;
   double StrengthSpread = kelvaro::StrengthSpread;
+  double RatingGames = kelvaro::RatingGames;
 };
+
+struct PoissonModel;
 
 struct GameChances {
   double HomeWin = 0;
@@ -117,15 +127,20 @@ constexpr int ForecastThreads = 2;
 // the counts are merged by addition, so the figures never depend on timing.
 // A simulated table whose figure would pass 255 refuses the whole forecast
 // (Problem) instead of ranking a wrapped counter.
+// With `goals` (the Poisson model of `s`, its clubs the season's teams first)
+// each club plays with its rating blended with its strength by goals
+// (m.RatingGames); without it, with its rating alone.
 Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options = {},
-                        const GameModel& m = {});
+                        const GameModel& m = {}, const PoissonModel* goals = nullptr);
 
 // The same runs when another model gives the score chances of every
 // remaining game (home and away team index): no strength is drawn per run.
 using ScoreChancesOfGame = std::function<GameChances(int home, int away)>;
 Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesOf, const ForecastOptions& options = {});
 
-// The ratings and the forecast in one: ratings from `dataFolder` (see BuildRatings).
+// The ratings, the strengths by goals and the forecast in one: ratings from
+// `dataFolder` (see BuildRatings), goals from `s` up to its CurrentMatchday
+// and the league's previous season there (see FitSeasonGoals).
 Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options = {},
                             const GameModel& m = {});
 

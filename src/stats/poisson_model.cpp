@@ -54,6 +54,11 @@ PoissonModel FitPoissonModel(int clubs, const std::vector<PoissonGame>& games) {
   PoissonModel m;
   m.Attack.assign(clubs, 0.0);
   m.Defence.assign(clubs, 0.0);
+  m.Games.assign(clubs, 0.0);
+  for (const PoissonGame& g : games) {
+    m.Games[g.Home] += g.Weight;
+    m.Games[g.Away] += g.Weight;
+  }
   if (clubs == 0) return m;
   double goals = 0, weight = 0, homeGoals = 0;
   for (const PoissonGame& g : games) {
@@ -179,14 +184,18 @@ bool PreviousSeason(const Season& s, const std::string& dataFolder, Season& prev
   return true;
 }
 
-Forecast ForecastByPoissonModel(const Season& s, const std::string& dataFolder, const ForecastOptions& options,
-                                double decay) {
+PoissonModel FitSeasonGoals(const Season& s, const std::string& dataFolder, double decay, std::string& unread) {
   Season previous;
-  std::string unread;
   const bool hasPrevious = PreviousSeason(s, dataFolder, previous, unread);
   int clubs = 0;
   const std::vector<PoissonGame> games = PoissonGamesOf(s, hasPrevious ? &previous : nullptr, decay, clubs);
-  const PoissonModel m = FitPoissonModel(clubs, games);
+  return FitPoissonModel(clubs, games);
+}
+
+Forecast ForecastByPoissonModel(const Season& s, const std::string& dataFolder, const ForecastOptions& options,
+                                double decay) {
+  std::string unread;
+  const PoissonModel m = FitSeasonGoals(s, dataFolder, decay, unread);
   Forecast forecast = ForecastWithChances(
       s, [&m](int home, int away) { return PoissonChances(m.HomeMean(home, away), m.AwayMean(home, away)); }, options);
   if (!unread.empty()) forecast.NotCounted.push_back(unread);

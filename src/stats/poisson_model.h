@@ -36,6 +36,7 @@ struct PoissonModel {
   // mean of each over the clubs of the fit is 0.
   std::vector<double> Attack;
   std::vector<double> Defence;
+  std::vector<double> Games;  // the weighted games each club's strengths rest on
   double HomeAdvantage = 0;  // ln factor of the home side's goals
   double GoalLevel = 0;      // ln of the goals per game of an away side of mean strength
   int Iterations = 0;
@@ -59,6 +60,11 @@ GameChances PoissonChances(double homeMean, double awayMean);
 // The league's season before `s` from `dataFolder`; false when there is none
 // or it cannot be read (then its file name in `unread`).
 bool PreviousSeason(const Season& s, const std::string& dataFolder, Season& previous, std::string& unread);
+
+// The model of `s`: fitted on `s` up to its CurrentMatchday and the league's
+// previous season in `dataFolder` (its file name in `unread` when it stands
+// there but cannot be read).
+PoissonModel FitSeasonGoals(const Season& s, const std::string& dataFolder, double decay, std::string& unread);
 
 // The forecast of `s` by this model: the fit on `s` up to its CurrentMatchday
 // and the previous season in `dataFolder`, the remaining games played by the
