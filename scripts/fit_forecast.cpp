@@ -182,16 +182,16 @@ int main(int argc, char** argv) {
       options.Model.RatingGames = weight;
       const BacktestResult r = Backtest(folder, "1", options);
       const double brier = MeanScore(r.Forecasts, Scored::Forecast).Brier;
-      std::printf("   rating counts as %.0f games, strength spread %3.0f: Brier %.5f over %zu forecasts\n", weight, spread, brier,
-                  r.Forecasts.size());
+      std::printf("   rating counts as %.0f games, strength spread %3.0f: Brier %.5f over %zu forecasts\n", weight,
+                  spread, brier, r.Forecasts.size());
       if (brier < bestBrier) {
         bestBrier = brier;
         bestSpread = spread;
         bestWeight = weight;
       }
     }
-  std::printf("3. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight, bestSpread,
-              bestBrier);
+  std::printf("3. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight,
+              bestSpread, bestBrier);
   {
     options.Model.StrengthSpread = bestSpread;
     options.Model.RatingGames = bestWeight;

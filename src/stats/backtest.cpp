@@ -303,11 +303,12 @@ std::string ReliabilityDiagramSvg(const ReliabilityTable& table) {
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" viewBox=\"0 0 640 480\" "
       "font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
-      "<rect width=\"640\" height=\"480\" fill=\"white\"/>\n";
+      "<rect width=\"640\" height=\"480\" fill=\"white\" stroke=\"none\"/>\n";
   // The tolerance around the diagonal, then the diagonal itself.
   const double t = ReliabilityTolerance;
-  svg += "<polygon fill=\"#eeeeee\" points=\"" + x(0) + "," + y(0) + " " + x(0) + "," + y(t) + " " + x(1 - t) + "," +
-         y(1) + " " + x(1) + "," + y(1) + " " + x(1) + "," + y(1 - t) + " " + x(t) + "," + y(0) + "\"/>\n";
+  svg += "<polygon fill=\"#eeeeee\" stroke=\"none\" points=\"" + x(0) + "," + y(0) + " " + x(0) + "," + y(t) + " " +
+         x(1 - t) + "," + y(1) + " " + x(1) + "," + y(1) + " " + x(1) + "," + y(1 - t) + " " + x(t) + "," + y(0) +
+         "\"/>\n";
   for (int tick = 0; tick <= 10; ++tick) {
     const double c = tick / 10.0;
     svg += "<line x1=\"" + x(c) + "\" y1=\"" + y(0) + "\" x2=\"" + x(c) + "\" y2=\"" + Fixed(Top + Size + 5, 1) +
@@ -339,8 +340,7 @@ std::string ReliabilityDiagramSvg(const ReliabilityTable& table) {
       const bool enough = band.Cases >= ReliabilityMinCases;
       svg += "<circle cx=\"" + x(band.MeanChance()) + "\" cy=\"" + y(band.Frequency()) + "\" r=\"" + Fixed(radius, 1) +
              "\" fill=\"" + (enough ? Colours[e] : "white") + "\" fill-opacity=\"0.6\" stroke=\"" + Colours[e] +
-             "\"><title>" + ReliabilityEventName(static_cast<ReliabilityEvent>(e)) + " " + std::to_string(10 * b) +
-             "-" + std::to_string(10 * b + 10) + " %: " + std::to_string(band.Cases) + " Fälle</title></circle>\n";
+             "\"/>\n";
     }
     svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + Colours[e] + "\"/>\n";
     const double keyY = Top + 20 + 22 * e;

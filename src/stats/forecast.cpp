@@ -339,8 +339,8 @@ void Run(const Simulation& sim, const Season& s, const std::vector<int>& current
 
 }  // namespace
 
-Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options,
-                        const GameModel& m, const PoissonModel* goals) {
+Forecast ForecastSeason(const Season& s, const RatingBook& ratings, const ForecastOptions& options, const GameModel& m,
+                        const PoissonModel* goals) {
   Forecast forecast;
   Simulation sim;
   std::vector<int> currentOrder;
@@ -409,8 +409,8 @@ Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, cons
   const PoissonModel goals = FitSeasonGoals(s, dataFolder, PoissonDecay, unread);
   Forecast forecast = ForecastSeason(s, ratings, options, m, &goals);
   forecast.NotCounted = ratings.NotCounted;
-  if (!unread.empty() && std::find(forecast.NotCounted.begin(), forecast.NotCounted.end(), unread) ==
-                             forecast.NotCounted.end())
+  if (!unread.empty() &&
+      std::find(forecast.NotCounted.begin(), forecast.NotCounted.end(), unread) == forecast.NotCounted.end())
     forecast.NotCounted.push_back(unread);
   return forecast;
 }

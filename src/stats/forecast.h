@@ -24,8 +24,9 @@ namespace kelvaro {
 // sides, their means the league's home and away goals per game moved by the
 // rating difference, and draws made more likely by a factor (independent
 // goals give too few draws). Fitted by scripts/fit_forecast.cpp with the
-// rating constants: the log loss of home win, draw and away win over every
-// game from the fourth bundled season on (1.041 over 13 152 games).
+// rating constants on the same training seasons: the log loss of home win,
+// draw and away win over every game from the fourth season on (0.978 over
+// 12 008 games).
 constexpr double GoalSlope = 0.9;      // ln of the goal mean's factor per 400 rating points of difference
 constexpr double DrawFactor = 1.30;    // weight of the drawn scores before the distribution is made whole again
 constexpr int MaxSimulatedGoals = 10;  // goals of one side in one game; higher scores are left out

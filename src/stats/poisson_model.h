@@ -37,8 +37,8 @@ struct PoissonModel {
   std::vector<double> Attack;
   std::vector<double> Defence;
   std::vector<double> Games;  // the weighted games each club's strengths rest on
-  double HomeAdvantage = 0;  // ln factor of the home side's goals
-  double GoalLevel = 0;      // ln of the goals per game of an away side of mean strength
+  double HomeAdvantage = 0;   // ln factor of the home side's goals
+  double GoalLevel = 0;       // ln of the goals per game of an away side of mean strength
   int Iterations = 0;
 
   double HomeMean(int home, int away) const;  // the home side's mean goals

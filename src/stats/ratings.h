@@ -14,17 +14,17 @@
 
 namespace kelvaro {
 
-// The constants of the rating. Fitted by scripts/fit_forecast.cpp on every
-// bundled season (2010/11 to 2025/26, all leagues): a grid over K, the home
-// advantage, the margin factor and the carry between seasons, scored by the
-// Brier score of the rating's expectation against the results of every game
-// from the fourth season on (the first three seasons only warm the ratings).
-// The best point (Brier 0.16905) lies inside the grid; K and the margin
-// factor trade against each other along a flat ridge (0.16918 at K 10 and
-// margin factor 1), so only their product per goal difference is sharp.
-// Over the Bundesliga since 1963/64 the best point moves to a home advantage
-// of 70 (the early decades played with a larger one), but the forecasts of
-// the final places gain nothing by it, so these constants stay.
+// The constants of the rating. Fitted by scripts/fit_forecast.cpp on the
+// training seasons only, those that begin up to 2004 (the Bundesliga from
+// 1963/64 to 2004/05), so that the backtest of the later seasons is out of
+// sample: a grid over K, the home advantage, the margin factor and the carry
+// between seasons, scored by the Brier score of the rating's expectation
+// against the results of every game from the fourth season on (the first
+// three only warm the ratings). The best point (Brier 0.14903 over 12 008
+// games) lies inside the grid; K and the margin factor trade against each
+// other along a flat ridge, so only their product per goal difference is
+// sharp. The home advantage is that of the decades fitted on; the game model
+// takes the home side's goals from the league's recent seasons instead.
 constexpr double RatingStart = 1500.0;         // a club in a league the data has never seen
 constexpr double RatingK = 1.5;                // rating points moved by a full surprise, before the margin's weight
 constexpr double RatingHomeAdvantage = 115.0;  // rating points the home side is worth

@@ -122,7 +122,7 @@ TEST(Backtest, OutOfSampleTheForecastIsAheadOfThePoissonModelAndCalibrated) {
   EXPECT_TRUE(all.NotRead.empty());
   const PairedDifference d = BrierDifference(all.Forecasts, Scored::Forecast, Scored::PoissonModel);
   EXPECT_LT(d.Mean, -2 * d.StandardError);
-  EXPECT_TRUE(UncalibratedBands(all.Reliability).empty());
+  for (const std::string& band : UncalibratedBands(all.Reliability)) ADD_FAILURE() << "outside the tolerance: " << band;
 }
 
 // The long mode too: the 1. Bundesliga since 1963/64 decade by decade, each

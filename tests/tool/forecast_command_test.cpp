@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "league/season_file.h"
 #include "support/run_tool.h"
+#include "support/season_fixture.h"
 
 namespace kelvaro {
 namespace {
@@ -68,6 +70,32 @@ TEST(ForecastTool, JsonCarriesTheSameFiguresAndTheTextNamesTheBands) {
   EXPECT_NE(text.out.find("Abstieg"), std::string::npos);
 }
 
+// The forecast as it stood after matchday 17 of 2024/25: a copy of the
+// season whose later results are all different gives the same figures, and
+// the matchday is the one asked for.
+TEST(ForecastTool, MatchdayOptionReplaysTheForecastWithoutLaterResults) {
+  const std::string folder = testing::TempFolder();
+  Season s;
+  ASSERT_EQ(LoadSeasonFile(Bundled + "1_24_25.DAT", Bundled, s), LoadResult::Ok);
+  for (int md = 17; md < s.MatchdayCount; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g) testing::SetResult(s, md, g, (md + g) % 5, (md * g) % 3);
+  testing::WriteBytes(folder + "1_24_25.DAT", EncodeSeason(s));
+
+  const std::string options = " --matchday 17 --data " + Bundled + " --runs 1000 --format json";
+  const auto bundled = RunTool("forecast " + Bundled + "1_24_25.DAT" + options);
+  const auto changed = RunTool("forecast " + folder + "1_24_25.DAT" + options);
+  ASSERT_EQ(bundled.status, 0) << bundled.err;
+  ASSERT_EQ(changed.status, 0) << changed.err;
+  EXPECT_EQ(changed.out, bundled.out);
+  const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(bundled.out)).object();
+  EXPECT_EQ(doc["spieltag"].toInt(), 17);
+  EXPECT_EQ(doc["offene_spiele"].toInt(), 17 * 9);
+  // Without the option the whole stored season counts: nothing is left open.
+  const auto whole = RunTool("forecast " + Bundled + "1_24_25.DAT --data " + Bundled + " --runs 100 --format json");
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(whole.out)).object()["offene_spiele"].toInt(), 0);
+}
+
 TEST(ForecastTool, RatingsListTheClubsOfOneLeagueStrongestFirst) {
   const auto run = RunTool("ratings --data " + Bundled + " --league 1");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -92,6 +120,10 @@ TEST(ForecastTool, WrongCallsAreToldApart) {
       {"forecast " + file + " --seed -1", 2},
       {"forecast " + file + " --format xml", 2},
       {"forecast " + file + " --colour red", 2},
+      {"forecast " + file + " --matchday elf", 2},
+      {"forecast " + file + " --matchday 0", 2},
+      {"forecast " + file + " --matchday 35", 2},
+      {"forecast " + file + " --matchday", 2},
       {"forecast /nowhere/1_25_26.DAT --data " + Bundled, 1},
       {"forecast " + file + " --data /nowhere/", 1},
       {"ratings " + file, 2},
