@@ -5,7 +5,6 @@
 #include <random>
 #include <thread>
 
-#include "league/codepage.h"
 #include "stats/poisson_model.h"
 #include "tables/table_computation.h"
 
@@ -37,24 +36,23 @@ struct Tally {
   std::vector<int64_t> Points;
   std::vector<int64_t> GoalDifference;
   int Runs = 0;
-  std::string Problem;  // a figure of a simulated table that did not fit
 };
 
 struct Simulation {
   int Teams = 0;
   int WinPoints = 3;
-  uint8_t ThreePointRule = 1;
-  std::vector<TableStats> Base;        // every result that stands, deductions taken as far as they can be
+  bool TwoPoints = false;
+  bool GoalQuotient = false;
+  // Every result that stands, deductions taken as far as they can be. The
+  // rows are wide: a simulated table may pass the 255 a season file's
+  // counters hold, and it is ranked rather than stored.
+  std::vector<WideTableRow> Base;
   std::vector<uint8_t> DeductionLeft;  // deductions still waiting for points
   std::vector<RemainingGame> Games;
   std::vector<CumulativeScores> Rows;
   // With a drawn strength, the rows run in steps of the rating difference
   // and a run moves each game's row by the difference of its two draws.
   double SpreadInRows = 0;
-  // Whether the remaining games could carry some counter past 255; only then
-  // does a run check every score it adds.
-  bool MayOverflow = false;
-  std::vector<std::string> TeamNames;
 };
 
 // The rating difference between two rows of the table of score chances a
@@ -64,31 +62,6 @@ constexpr double RatingStep = 4.0;
 // Draws of a club's strength beyond this many standard deviations are as
 // good as never; the table of rows reaches that far on both sides.
 constexpr double SpreadReach = 5.0;
-
-// The points and counter-points one side takes from a score, as the table
-// computation gives them.
-void PointsOf(int scored, int conceded, int winPoints, int& plus, int& minus) {
-  plus = scored > conceded ? winPoints : scored == conceded ? 1 : 0;
-  minus = scored > conceded ? 0 : scored == conceded ? 1 : 2;
-}
-
-// The figure of `row` that a score would carry past 255, or nullptr.
-const char* FigureBeyondTable(const TableStats& row, int scored, int conceded, int winPoints) {
-  int plus = 0, minus = 0;
-  PointsOf(scored, conceded, winPoints, plus, minus);
-  if (row.GoalsFor + scored > 255) return "Torzahl";
-  if (row.GoalsAgainst + conceded > 255) return "Gegentorzahl";
-  if (row.PointsPlus + plus > 255) return "Punktzahl";
-  if (row.PointsMinus + minus > 255) return "Minuspunktzahl";
-  return nullptr;
-}
-
-std::string BeyondTableProblem(const std::string& figure, const std::string& teamName) {
-  std::string name = teamName;
-  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-  return "In einem Durchlauf der Prognose übersteigt die " + figure + " von " + Cp850ToUtf8(name) +
-         " 255 und passt nicht in die Tabelle der Saisondatei.";
-}
 
 void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, const ForecastOptions& options,
               Tally& tally) {
@@ -103,12 +76,8 @@ void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, cons
   const int lastRow = static_cast<int>(sim.Rows.size()) - 1;
   const double reach = SpreadReach * sim.SpreadInRows;
 
-  // The table sort reads only the team count, the points rule and the
-  // overall table of the season it ranks.
-  Season table;
-  table.TeamCount = static_cast<uint8_t>(teams);
-  table.ThreePointRule = sim.ThreePointRule;
-  auto& stats = table.Stats[Overall];
+  std::vector<WideTableRow> stats;
+  std::vector<uint8_t> order(teams);
   for (int run = 0; run < runs; ++run) {
     if (run % 64 == 0) {
       if (options.Cancel && options.Cancel->load(std::memory_order_relaxed)) return;
@@ -125,33 +94,19 @@ void RunShare(const Simulation& sim, int runs, uint64_t seed, int threadNo, cons
       const double draw = static_cast<double>(generator() >> 11) * 0x1.0p-53;
       const auto cell = std::upper_bound(cumulative.begin(), cumulative.end(), draw);
       const int score = std::min(static_cast<int>(cell - cumulative.begin()), ScoreCells - 1);
-      const int homeGoals = score / GoalColumns;
-      const int awayGoals = score % GoalColumns;
-      if (sim.MayOverflow) {
-        const char* figure = FigureBeyondTable(stats[game.Home], homeGoals, awayGoals, sim.WinPoints);
-        int team = game.Home;
-        if (!figure) {
-          figure = FigureBeyondTable(stats[game.Away], awayGoals, homeGoals, sim.WinPoints);
-          team = game.Away;
-        }
-        if (figure) {
-          tally.Problem = BeyondTableProblem(figure, sim.TeamNames[team]);
-          return;
-        }
-      }
-      ScoreResult(stats[game.Home], stats[game.Away], homeGoals, awayGoals, sim.WinPoints);
+      ScoreResult(stats[game.Home], stats[game.Away], score / GoalColumns, score % GoalColumns, sim.WinPoints);
     }
     for (int t = 0; t < teams; ++t) {
-      const uint8_t moved = std::min(stats[t].PointsPlus, sim.DeductionLeft[t]);
-      stats[t].PointsPlus = static_cast<uint8_t>(stats[t].PointsPlus - moved);
-      stats[t].PointsMinus = static_cast<uint8_t>(stats[t].PointsMinus + moved);
+      const int moved = std::min<int>(stats[t].PointsPlus, sim.DeductionLeft[t]);
+      stats[t].PointsPlus -= moved;
+      stats[t].PointsMinus += moved;
     }
-    SortTable(table, Overall);
+    RankRows(stats.data(), teams, sim.TwoPoints, sim.GoalQuotient, order.data());
     for (int place = 0; place < teams; ++place) {
-      const int t = table.TableOrder[Overall][place];
+      const int t = order[place];
       ++tally.PlaceCount[static_cast<size_t>(t) * teams + place];
       tally.Points[t] += stats[t].PointsPlus;
-      tally.GoalDifference[t] += static_cast<int>(stats[t].GoalsFor) - stats[t].GoalsAgainst;
+      tally.GoalDifference[t] += stats[t].GoalsFor - stats[t].GoalsAgainst;
     }
     ++tally.Runs;
   }
@@ -239,16 +194,18 @@ bool Prepare(const Season& s, const ForecastOptions& options, Forecast& forecast
   currentOrder.assign(current.TableOrder[Overall].begin(), current.TableOrder[Overall].begin() + teams);
 
   sim.Teams = teams;
-  sim.ThreePointRule = s.ThreePointRule;
   sim.WinPoints = s.threePoints() ? 3 : 2;
-  sim.Base = all.Stats[Overall];
-  sim.TeamNames = s.TeamName;
+  sim.TwoPoints = !s.threePoints();
+  sim.GoalQuotient = GoalQuotientRanks(s.SeasonText);
+  for (int t = 0; t < teams; ++t) {
+    const TableStats& row = all.Stats[Overall][t];
+    sim.Base.push_back({row.GoalsFor, row.GoalsAgainst, row.PointsPlus, row.PointsMinus});
+  }
   sim.DeductionLeft.assign(teams, 0);
   for (int t = 0; t < teams && t < static_cast<int>(s.PointDeduction.size()); ++t) {
     const int taken = withoutDeductions.Stats[Overall][t].PointsPlus - all.Stats[Overall][t].PointsPlus;
     sim.DeductionLeft[t] = static_cast<uint8_t>(std::max(0, s.PointDeduction[t] - taken));
   }
-  std::vector<int> gamesLeft(teams, 0);
   for (int md = 0; md < s.MatchdayCount; ++md)
     for (int g = 0; g < s.GamesPerMatchday; ++g) {
       const int h = s.Fixture[md][2 * g];
@@ -256,21 +213,8 @@ bool Prepare(const Season& s, const ForecastOptions& options, Forecast& forecast
       if (h >= teams || a >= teams || !IsClub(s.TeamName[h]) || !IsClub(s.TeamName[a])) continue;
       if (HasResult(s, md, h, a)) continue;
       sim.Games.push_back({h, a, 0});
-      ++gamesLeft[h];
-      ++gamesLeft[a];
     }
   forecast.RemainingGames = static_cast<int>(sim.Games.size());
-  // Checking every simulated score costs time; it is needed only where a
-  // club's remaining games could carry one of its figures past 255.
-  const int mostPoints = std::max(sim.WinPoints, 2);
-  for (int t = 0; t < teams; ++t) {
-    const TableStats& row = sim.Base[t];
-    const int goals = gamesLeft[t] * MaxSimulatedGoals;
-    const int points = gamesLeft[t] * mostPoints;
-    if (row.GoalsFor + goals > 255 || row.GoalsAgainst + goals > 255 || row.PointsPlus + points > 255 ||
-        row.PointsMinus + points > 255)
-      sim.MayOverflow = true;
-  }
   return true;
 }
 
@@ -289,11 +233,6 @@ void Run(const Simulation& sim, const Season& s, const std::vector<int>& current
   RunShare(sim, runs / ForecastThreads, options.Seed, 0, options, tallies[0]);
   for (std::thread& helper : helpers) helper.join();
 
-  for (const Tally& t : tallies)
-    if (!t.Problem.empty()) {
-      forecast.Problem = t.Problem;
-      return;
-    }
   Tally total = tallies[0];
   for (int thread = 1; thread < ForecastThreads; ++thread) {
     const Tally& t = tallies[thread];

@@ -105,9 +105,8 @@ struct TeamForecast {
 struct Forecast {
   int Runs = 0;  // runs done; 0 when cancelled or refused
   bool Cancelled = false;
-  // Why the forecast was refused: a figure of the season's table, or of a
-  // simulated final table, that would not fit the season file's counters.
-  // Empty when the forecast stands.
+  // Why the forecast was refused: a figure of the season's own table that
+  // does not fit the season file's counters. Empty when the forecast stands.
   std::string Problem;
   uint64_t Seed = 0;
   PlaceBands Bands;
@@ -122,12 +121,13 @@ constexpr int ForecastThreads = 2;
 
 // Plays every pairing of `s` without a result (on any matchday) Runs times,
 // each run from the current table with every result that stands and the point
-// deductions taken, and ranked by SortTable under the season's points rule.
+// deductions taken, and ranked as SortTable ranks under the season's rules.
 // Each run draws every club's rating around its value (m.StrengthSpread).
 // Each thread draws from its own generator seeded from Seed and its number;
 // the counts are merged by addition, so the figures never depend on timing.
-// A simulated table whose figure would pass 255 refuses the whole forecast
-// (Problem) instead of ranking a wrapped counter.
+// The simulated tables count in wide rows, so a figure beyond the 255 a
+// season file holds is ranked as it is, never wrapped; a season whose own
+// table does not fit refuses the forecast (Problem), as the table does.
 // With `goals` (the Poisson model of `s`, its clubs the season's teams first)
 // each club plays with its rating blended with its strength by goals
 // (m.RatingGames); without it, with its rating alone.

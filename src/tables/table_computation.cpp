@@ -243,9 +243,23 @@ bool ComputeTableStats(Season& s, std::string* problem) {
   return true;
 }
 
-void ScoreResult(TableStats& home, TableStats& away, int homeGoals, int awayGoals, int winPoints) {
-  // The forecast's simulated tables are its own; they never reach a file.
-  ScoreGame({&home, &away}, homeGoals, awayGoals, winPoints, nullptr);
+void ScoreResult(WideTableRow& home, WideTableRow& away, int homeGoals, int awayGoals, int winPoints) {
+  home.GoalsFor += homeGoals;
+  home.GoalsAgainst += awayGoals;
+  away.GoalsFor += awayGoals;
+  away.GoalsAgainst += homeGoals;
+  // As ScoreWin and ScoreDraw: the loser takes 2 counter-points under either rule.
+  if (homeGoals != awayGoals) {
+    WideTableRow& winner = homeGoals > awayGoals ? home : away;
+    WideTableRow& loser = homeGoals > awayGoals ? away : home;
+    winner.PointsPlus += winPoints;
+    loser.PointsMinus += 2;
+  } else {
+    for (WideTableRow* team : {&home, &away}) {
+      ++team->PointsPlus;
+      ++team->PointsMinus;
+    }
+  }
 }
 
 bool GoalQuotientRanks(const std::string& seasonText) {
@@ -259,35 +273,42 @@ void SortTable(Season& s, int kind) {
   auto& order = s.TableOrder[kind];
   order.resize(teams);
   if (static_cast<int>(stats.size()) < teams) return;
+  WideTableRow rows[MaxTeams];
+  for (int t = 0; t < teams; ++t)
+    rows[t] = {stats[t].GoalsFor, stats[t].GoalsAgainst, stats[t].PointsPlus, stats[t].PointsMinus};
+  RankRows(rows, teams, !s.threePoints(), GoalQuotientRanks(s.SeasonText), order.data());
+}
 
+void RankRows(const WideTableRow* rows, int teams, bool twoPoints, bool quotient, uint8_t* order) {
   // The ranking: most points first; then, under the two-point rule only,
   // fewer minus points; then the greater goal difference (the greater goal
   // quotient in the seasons before 1969/70); then more goals scored. Teams
   // equal in all of these keep the order of the selection by points, which
-  // takes the higher team index first. One number per team holds the whole
-  // key, larger is better, and a stable insertion sort from the descending
-  // team order gives exactly that ranking.
-  const bool twoPoints = !s.threePoints();
-  const bool quotient = GoalQuotientRanks(s.SeasonText);
-  int64_t key[MaxTeams];
-  for (int t = 0; t < teams; ++t) {
-    const TableStats& x = stats[t];
-    int64_t goals;
+  // takes the higher team index first: a stable insertion sort from the
+  // descending team order gives exactly that ranking.
+  const auto better = [&](int a, int b) {
+    const WideTableRow& x = rows[a];
+    const WideTableRow& y = rows[b];
+    if (x.PointsPlus != y.PointsPlus) return x.PointsPlus > y.PointsPlus;
+    if (twoPoints && x.PointsMinus != y.PointsMinus) return x.PointsMinus < y.PointsMinus;
     if (quotient) {
-      // Goals scored per goal conceded in 16 binary places: two quotients of
-      // counters up to 255 differ by at least 1/65025, so no two fall on one
-      // value; no goal conceded ranks above every quotient.
-      goals = x.GoalsAgainst == 0 ? (int64_t{1} << 24) - 1 : (static_cast<int64_t>(x.GoalsFor) << 16) / x.GoalsAgainst;
-    } else {
-      goals = static_cast<int16_t>(x.GoalsFor - x.GoalsAgainst) + 32768;
+      // No goal conceded ranks above every quotient; the quotients compare
+      // exactly by cross products.
+      if ((x.GoalsAgainst == 0) != (y.GoalsAgainst == 0)) return x.GoalsAgainst == 0;
+      if (x.GoalsAgainst != 0) {
+        const int64_t left = static_cast<int64_t>(x.GoalsFor) * y.GoalsAgainst;
+        const int64_t right = static_cast<int64_t>(y.GoalsFor) * x.GoalsAgainst;
+        if (left != right) return left > right;
+      }
+    } else if (x.GoalsFor - x.GoalsAgainst != y.GoalsFor - y.GoalsAgainst) {
+      return x.GoalsFor - x.GoalsAgainst > y.GoalsFor - y.GoalsAgainst;
     }
-    key[t] = (static_cast<int64_t>(x.PointsPlus) << 40) |
-             (static_cast<int64_t>(twoPoints ? 255 - x.PointsMinus : 0) << 32) | (goals << 8) | x.GoalsFor;
-  }
+    return x.GoalsFor > y.GoalsFor;
+  };
   for (int r = 0; r < teams; ++r) {
     const int team = teams - 1 - r;
     int i = r;
-    while (i > 0 && key[order[i - 1]] < key[team]) {
+    while (i > 0 && better(team, order[i - 1])) {
       order[i] = order[i - 1];
       --i;
     }

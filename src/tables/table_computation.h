@@ -21,10 +21,19 @@ namespace kelvaro {
 // Outcome, Position and titles stay as the last computation left them.
 bool ComputeTableStats(Season& s, std::string* problem = nullptr);
 
+// One row of a table whose counters may pass 255: the forecast's simulated
+// final tables, which never reach a season file and so need not fit its bytes.
+struct WideTableRow {
+  int GoalsFor = 0;
+  int GoalsAgainst = 0;
+  int PointsPlus = 0;
+  int PointsMinus = 0;
+};
+
 // Scores one played game's full time into the two rows of a table exactly as
 // the table computation does (goals, points and counter-points); the
 // forecast's simulated games go through here.
-void ScoreResult(TableStats& home, TableStats& away, int homeGoals, int awayGoals, int winPoints);
+void ScoreResult(WideTableRow& home, WideTableRow& away, int homeGoals, int awayGoals, int winPoints);
 
 // True for a season ranked by goal quotient rather than goal difference:
 // the German leagues ranked teams equal on points by goals scored divided by
@@ -33,5 +42,10 @@ bool GoalQuotientRanks(const std::string& seasonText);
 
 // Ranks all teams of one table kind into TableOrder[kind].
 void SortTable(Season& s, int kind);
+
+// Ranks `teams` rows as SortTable ranks a table under the season's rules
+// (`twoPoints`: the two-point rule; `quotient`: GoalQuotientRanks):
+// order[place] is the row's index. SortTable ranks through here.
+void RankRows(const WideTableRow* rows, int teams, bool twoPoints, bool quotient, uint8_t* order);
 
 }  // namespace kelvaro

@@ -55,5 +55,7 @@ kelvaro-tool table --format csv |1_19_20.DAT|csv
 kelvaro-tool update --yes |RN 3|--yes
 kelvaro-tool alltime 1 --data |DATEN|1_19_20.DAT
 kelvaro-tool table 1_19_20.DAT --matchday ||1_19_20.DAT --format
+kelvaro-tool forecast 1_19_20.DAT --|--matchday --data --runs --seed --format|--league
+kelvaro-tool forecast 1_19_20.DAT --matchday ||1_19_20.DAT --format
 CASES
 exit $status

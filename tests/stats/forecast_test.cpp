@@ -192,12 +192,13 @@ TEST(Forecast, DrawnStrengthsWidenTheChancesOfThePlaces) {
   EXPECT_LT(teamRow(wide, favourite.Team).Champion, favourite.Champion - 0.05);
 }
 
-// The counters of a table hold 255. A season whose own goals already stand
-// at 254 refuses the forecast with the team and the figure named instead of
-// ranking a wrapped counter; so does one that is beyond 255 already.
-TEST(Forecast, SimulatedTableBeyondTheCountersIsRefusedByName) {
+// The counters of a season file hold 255, the simulated tables more: Team 01
+// has 254 goals after two 127:0 wins and scores on in the runs without its
+// figures wrapping to the bottom of the table. A season whose own table is
+// beyond the counters is refused by name, as the table refuses it.
+TEST(Forecast, SimulatedTablesPassTheCountersUnwrappedAndAnOverfullSeasonIsRefused) {
   Season s = MakeSeason(4);
-  // Team 01 won its first two games 127:0.
+  s.ThreePointRule = 1;
   for (int md = 0; md < 2; ++md)
     for (int g = 0; g < s.GamesPerMatchday; ++g) {
       const int h = s.Fixture[md][2 * g];
@@ -207,20 +208,23 @@ TEST(Forecast, SimulatedTableBeyondTheCountersIsRefusedByName) {
   s.CurrentMatchday = 1;
   ForecastOptions options;
   options.Runs = 2000;
+  options.Bands = PlaceBands{1, 1};
   const Forecast f = ForecastSeason(s, RatingBook{}, options);
-  EXPECT_EQ(f.Problem,
-            "In einem Durchlauf der Prognose übersteigt die Torzahl von Team 01 255 und passt nicht in die Tabelle "
-            "der Saisondatei.");
-  EXPECT_TRUE(f.Teams.empty());
-  EXPECT_EQ(f.Runs, 0);
+  ASSERT_TRUE(f.Problem.empty()) << f.Problem;
+  ASSERT_EQ(f.Teams.size(), 4u);
+  const TeamForecast& leader = f.Teams.front();
+  EXPECT_EQ(leader.Team, 0);
+  EXPECT_GT(leader.ExpectedGoalDifference, 250.0) << "its goals go on past 255";
+  EXPECT_LT(leader.Relegation, 0.05) << "a wrapped goal count would drop it to the bottom";
 
-  // A third such win is beyond the counters before any run.
+  // A third such win puts the season's own goals beyond 255.
   const int g = s.Fixture[2][0] == 0 || s.Fixture[2][1] == 0 ? 0 : 1;
-  SetResult(s, 2, g, s.Fixture[2][2 * g] == 0 ? 127 : 0, s.Fixture[2][2 * g] == 0 ? 0 : 127);
+  const bool atHome = s.Fixture[2][2 * g] == 0;
+  SetResult(s, 2, g, atHome ? 127 : 0, atHome ? 0 : 127);
   SetResult(s, 2, 1 - g, 1, 1);
   s.CurrentMatchday = 2;
   const Forecast beyond = ForecastSeason(s, RatingBook{}, options);
-  EXPECT_NE(beyond.Problem.find("Team 01"), std::string::npos) << beyond.Problem;
+  EXPECT_EQ(beyond.Problem, "Die Torzahl von Team 01 übersteigt 255 und passt nicht in die Tabelle der Saisondatei.");
   EXPECT_TRUE(beyond.Teams.empty());
 }
 

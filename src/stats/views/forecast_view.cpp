@@ -294,8 +294,8 @@ class ForecastView {
   bool play() {
     std::optional<Forecast> f = RunForecast(m_state, m_ui, m_state.ForecastRuns, m_seed);
     if (!f) return false;
-    // A season whose table, or one of its simulated final tables, does not
-    // fit the season file's counters has no forecast to show.
+    // A season whose table does not fit the season file's counters has no
+    // forecast to show.
     if (!f->Problem.empty()) {
       StandardAlert(m_ui, MessageIcon::Warning, f->Problem, 1, "&OK");
       return false;
