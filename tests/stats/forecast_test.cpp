@@ -228,6 +228,22 @@ TEST(Forecast, SimulatedTablesPassTheCountersUnwrappedAndAnOverfullSeasonIsRefus
   EXPECT_TRUE(beyond.Teams.empty());
 }
 
+// A finished season leaves nothing to play: every run ends in its final
+// table, ranked by the season's own rule. From 1963/64 to 1968/69 that is the
+// goal quotient, which puts other clubs ahead than the goal difference would.
+TEST(Forecast, FinishedSeasonsOfTheGoalQuotientYearsEndInTheirOwnTable) {
+  for (const char* name : {"1_63_64.DAT", "1_64_65.DAT", "1_65_66.DAT", "1_66_67.DAT", "1_67_68.DAT", "1_68_69.DAT"}) {
+    Season s = LoadBundled(name);
+    s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
+    ForecastOptions options;
+    options.Runs = 10;
+    const Forecast f = ForecastSeason(s, RatingBook{}, options);
+    ASSERT_EQ(f.RemainingGames, 0) << name;
+    for (const TeamForecast& row : f.Teams)
+      EXPECT_EQ(row.PlaceChance[row.CurrentPlace], 1.0) << name << " " << row.Name;
+  }
+}
+
 // The ratings for a forecast after matchday 17 read nothing later: neither
 // the season's own later results nor the later seasons in the data folder.
 TEST(Ratings, SeasonCutAtMatchday17IgnoresLaterResultsAndLaterSeasons) {
