@@ -486,6 +486,21 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2, int c) {
   record(std::move(op));
 }
 
+void Canvas::pixelRuns(int x, int y, const std::vector<QRect>& runs, int c) {
+  if (runs.empty()) return;
+  Operation op;
+  op.kind = OperationKind::Runs;
+  op.colour = c;
+  op.x = x;
+  op.y = y;
+  op.runs = runs;
+  for (const QRect& run : runs) {
+    setPixels(run.translated(x, y), c);
+    op.bounds |= run.translated(x, y);
+  }
+  record(std::move(op));
+}
+
 void Canvas::pixel(int x, int y, int c) {
   if (!Surface.contains(x, y)) return;
   m_image.setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
