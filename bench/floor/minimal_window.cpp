@@ -26,7 +26,9 @@ class Window : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Window window;
-  window.resize(800, 455);
+  // The main window's size at the scale factor 1: the 800 x 435 canvas, the
+  // strips of both scroll bars and the menu bar.
+  window.resize(814, 468);
   window.show();
   return app.exec();
 }
