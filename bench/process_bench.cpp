@@ -22,8 +22,9 @@ namespace {
 
 // Starts the program with its output thrown away and waits for its end;
 // the wall time in seconds, or a negative value when it failed. `peakKb`
-// takes its largest resident size.
-double RunProcess(const std::vector<std::string>& command, long* peakKb = nullptr) {
+// takes its largest resident size, `cpuSeconds` the processor time it used
+// (user and system), which waiting for the disk or the X server leaves out.
+double RunProcess(const std::vector<std::string>& command, long* peakKb = nullptr, double* cpuSeconds = nullptr) {
   std::vector<char*> argv;
   for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -39,6 +40,9 @@ double RunProcess(const std::vector<std::string>& command, long* peakKb = nullpt
   struct rusage usage {};
   wait4(child, &status, 0, &usage);
   if (peakKb) *peakKb = usage.ru_maxrss;
+  if (cpuSeconds)
+    *cpuSeconds =
+        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
 }
@@ -71,11 +75,12 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
   }
   const std::vector<std::string> program = {std::string(KELVARO_BINARY_DIR) + "/kelvaro_startup_probe"};
   const std::vector<std::string> floor = {std::string(KELVARO_BINARY_DIR) + "/minimal_window"};
-  double programTotal = 0, floorTotal = 0;
+  double programTotal = 0, floorTotal = 0, programCpuTotal = 0, floorCpuTotal = 0;
   long programKb = 0, floorKb = 0;
   for (auto _ : state) {
-    const double programTime = RunProcess(program, &programKb);
-    const double floorTime = RunProcess(floor, &floorKb);
+    double programCpu = 0, floorCpu = 0;
+    const double programTime = RunProcess(program, &programKb, &programCpu);
+    const double floorTime = RunProcess(floor, &floorKb, &floorCpu);
     if (programTime < 0 || floorTime < 0) {
       state.SkipWithError("kelvaro_startup_probe or minimal_window failed");
       break;
@@ -83,9 +88,13 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     state.SetIterationTime(programTime);
     programTotal += programTime;
     floorTotal += floorTime;
+    programCpuTotal += programCpu;
+    floorCpuTotal += floorCpu;
   }
   state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = floorTotal > 0 ? programTotal / floorTotal : 0;
+  state.counters["cpu_ms"] = benchmark::Counter(programCpuTotal * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["floor_cpu_ms"] = benchmark::Counter(floorCpuTotal * 1000, benchmark::Counter::kAvgIterations);
   state.counters["rss_mb"] = programKb / 1024.0;
   state.counters["floor_rss_mb"] = floorKb / 1024.0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes screenshots of the start screen, the matchday view, the table view,
 # the all-time table, the position curve, the forecast's table and heat map,
-# the matchday and goal statistics, the form table with its parameter
+# the cross table, the runs, the matchday and goal statistics, the form table with its parameter
 # dialog, the form curve, the scorer list (with
 # three players entered), the retrospectives of a matchday and of a pairing
 # and the season history of a team at the scale factors 1, 1.25 and 2 and in
@@ -93,6 +93,17 @@ for setting in 1 1.25 2 max; do
   shoot "$setting-forecast"
   xdotool key plus
   shoot "$setting-forecast-map"
+  xdotool key x
+  sleep 0.5
+  # Tabelle > Kreuztabelle: every result of the season, home team by away
+  # team, left with X
+  xdotool key --delay 300 alt+t k
+  shoot "$setting-crosstable"
+  xdotool key x
+  sleep 0.5
+  # Spiele > Serien: the runs of every team, left with X
+  xdotool key --delay 300 alt+s e
+  shoot "$setting-runs"
   xdotool key x
   sleep 0.5
   # Spiele > Diagramm: the matchday statistics, left with X

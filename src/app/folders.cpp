@@ -70,9 +70,10 @@ void FillDataFolder(const std::string& from, const std::string& to) {
   std::sort(bundled.begin(), bundled.end());
 
   // A season the user keeps under any letter case of the name counts as
-  // present; a copy that fails is tried again at the next start.
+  // present; copies that fail are tried again at the next start.
   std::vector<std::string> newlyOffered;
-  std::vector<std::pair<std::string, std::string>> copies;
+  std::vector<std::string> copied;
+  std::vector<FileToWrite> copies;
   for (const std::string& name : bundled) {
     if (offered.count(UpperCase(name))) continue;
     if (!FindFileNoCase(to, name).empty()) {
@@ -80,13 +81,16 @@ void FillDataFolder(const std::string& from, const std::string& to) {
       continue;
     }
     std::string bytes;
-    if (ReadWholeFile(from + name, bytes, MaxBundledFileBytes) == ReadResult::Ok) copies.emplace_back(name, bytes);
+    if (ReadWholeFile(from + name, bytes, MaxBundledFileBytes) != ReadResult::Ok) continue;
+    copies.push_back({to + name, std::move(bytes)});
+    copied.push_back(name);
   }
-  for (const std::string& name : WriteNewFilesAtomic(to, copies)) newlyOffered.push_back(name);
+  std::string error;
+  if (!copies.empty() && WriteFilesAtomic(copies, error))
+    newlyOffered.insert(newlyOffered.end(), copied.begin(), copied.end());
   if (newlyOffered.empty()) return;
   if (!list.empty() && list.back() != '\n') list += '\n';
   for (const std::string& name : newlyOffered) list += name + '\n';
-  std::string error;
   WriteFileAtomic(to + OfferedListName, list, error);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/deferred_icon_style.h"
 #include "app/folders.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   // figures keep their decimal point under every locale.
   std::setlocale(LC_NUMERIC, "C");
   using namespace kelvaro;
+  // The application owns the style; the menu bar's extension icons wait
+  // until they are drawn.
+  QApplication::setStyle(new DeferredIconStyle);
   // The desktop's own dialogs (files, printer) in German when Qt's German
   // texts are installed; otherwise they keep their English texts.
   QTranslator qtTexts;

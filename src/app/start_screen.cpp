@@ -1,5 +1,7 @@
 #include "app/start_screen.h"
 
+#include <vector>
+
 #include "league/files.h"
 #include "league/version.h"
 
@@ -30,11 +32,20 @@ int FrameCentredX(const Canvas& canvas, const std::string& text, int ballWidth) 
 }  // namespace
 
 void StartScreen::prepare(Canvas& canvas, const std::string& programFolder) {
+  // The ball as one drawing of its runs of black pixels: it is put into the
+  // frame 70 times, and the canvas records each copy.
+  std::vector<QRect> runs;
   for (int r = 1; r <= 15; ++r) {
     const std::string bits = BallRows[r - 1];
-    for (int k = 0; k < 18; ++k)
-      if (bits[bits.size() - 1 - k] == '1') canvas.pixel(120 + k, 24 + r, 0);
+    const auto black = [&](int k) { return k < 18 && bits[bits.size() - 1 - k] == '1'; };
+    for (int k = 0; k < 18; ++k) {
+      if (!black(k)) continue;
+      const int first = k;
+      while (black(k + 1)) ++k;
+      runs.push_back(QRect(first, r, k - first + 1, 1));
+    }
   }
+  canvas.pixelRuns(120, 24, runs, 0);
   m_ball = canvas.saveArea(120, 24, 138, 39);
   canvas.fillRect(120, 24, 138, 39, 15);
 

@@ -37,29 +37,21 @@ ReadResult ReadFileInPieces(const std::string& path, const std::function<bool(st
 // behind.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error);
 
-// New files for one folder, each written as WriteFileAtomic writes one but
-// all flushed together: every file goes to a temporary first, then all are
-// flushed, renamed and the folder flushed once, so that filling a data folder
-// with the bundled seasons waits for the disk a few times rather than twice a
-// season. `files` holds name and bytes; a name that already stands in the
-// folder (under any letter case) is left alone. Returns the names written; a
-// file that fails leaves nothing behind.
-std::vector<std::string> WriteNewFilesAtomic(const std::string& folder,
-                                             const std::vector<std::pair<std::string, std::string>>& files);
-
 // One file of WriteFilesAtomic: where it goes and what it holds.
 struct FileToWrite {
   std::string Path;
   std::string Bytes;
 };
 
-// Writes several files by the rules of WriteFileAtomic with one flush of
-// each folder for all of them: every target is checked first, then every
-// file goes to a temporary file that is flushed to the disk, then each is
-// renamed over its target and each folder is flushed once. A target that
-// may not be replaced stops the write before anything was written; a
-// failure later leaves every file whole, the old or the new one. On failure
-// `error` names the file and the reason in German (UTF-8).
+// Writes several files by the rules of WriteFileAtomic, waiting for the disk
+// a few times rather than twice a file (the website's pages, the bundled
+// seasons of the first start): every target is checked first, then every
+// file goes to a temporary file, all of them are flushed to the disk
+// together, then each is renamed over its target and each folder is flushed
+// once. A target that may not be replaced stops the write before anything
+// was written; a failure later leaves every file whole, the old or the new
+// one, and no temporary file behind. On failure `error` names the file and
+// the reason in German (UTF-8).
 bool WriteFilesAtomic(const std::vector<FileToWrite>& files, std::string& error);
 
 // True when a file stands at `path` (through links) that the user must not

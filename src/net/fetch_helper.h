@@ -1,5 +1,5 @@
-// kelvaro-fetch, the small program that fetches for kelvaro-tool update:
-// its exit statuses, and where the tool finds it.
+// kelvaro-fetch, the small program that fetches for kelvaro-tool update and
+// the program's "Ergebnisse holen": its exit statuses, and where both find it.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// kelvaro-fetch: fetches one file for kelvaro-tool update, so that the tool
-// itself needs neither Qt nor its network module (and their start-up cost)
-// for any other command. Called as
+// kelvaro-fetch: fetches one file for kelvaro-tool update and the program's
+// "Ergebnisse holen", so that neither loads Qt's network module (and its
+// libraries and start-up cost), and the tool needs no Qt at all for any
+// other command. Called as
 //   kelvaro-fetch ADDRESS TIMEOUT_MS MAX_BYTES
 // it writes the file's bytes to the standard output and ends with 0; on
 // failure it writes the reason (German, one line) to the standard error and

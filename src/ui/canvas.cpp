@@ -57,12 +57,27 @@ QFont MakeFont(const FontSpec& f) {
   return font;
 }
 
+// Each font is made when it is first drawn with: the start screen needs two
+// of the four, and making one loads its face from the disk.
 const QFont& FontOf(int code) {
-  static const std::array<QFont, 4> fonts = {MakeFont(Fonts[0]), MakeFont(Fonts[1]), MakeFont(Fonts[2]),
-                                             MakeFont(Fonts[3])};
-  for (size_t i = 0; i < 4; ++i)
-    if (Fonts[i].code == code) return fonts[i];
-  return fonts[0];
+  switch (code) {
+    case 14: {
+      static const QFont font = MakeFont(Fonts[1]);
+      return font;
+    }
+    case 20: {
+      static const QFont font = MakeFont(Fonts[2]);
+      return font;
+    }
+    case 24: {
+      static const QFont font = MakeFont(Fonts[3]);
+      return font;
+    }
+    default: {
+      static const QFont font = MakeFont(Fonts[0]);
+      return font;
+    }
+  }
 }
 
 // The key under which a saved area notes how many texts had been drawn.
@@ -116,33 +131,39 @@ QPen LinePen(int colour, LineStyle style) {
 
 // Whether some character of a text in a fixed-pitch font draws on the pixel
 // row above or below its cell (the accents of capitals reach there). Such a
-// text stays partly visible when a later text fills its cell.
+// text stays partly visible when a later text fills its cell. Each character
+// is tried once, when a text first holds it, so that the first screen draws
+// only the characters it shows rather than every character of both fonts.
 bool ReachesBeyondCell(int code, const std::string& dos) {
-  static const std::array<std::bitset<256>, 2> beyond = [] {
-    std::array<std::bitset<256>, 2> found;
-    for (size_t font = 0; font < 2; ++font) {
-      const FontSpec& f = Fonts[font];
-      QImage scratch(f.advance + 4, f.cellHeight + 6, QImage::Format_RGB32);
-      for (int ch = 0; ch < 256; ++ch) {
-        scratch.fill(Qt::white);
-        {
-          QPainter p(&scratch);
-          p.setFont(FontOf(f.code));
-          p.setPen(Qt::black);
-          p.setClipRect(2, 2, f.advance, f.cellHeight + 2);
-          p.drawText(QPoint(2, 3 + f.baseline), toQString(std::string(1, static_cast<char>(ch))));
-        }
-        for (int x = 2; x < 2 + f.advance; ++x)
-          if (scratch.pixel(x, 2) != qRgb(255, 255, 255) || scratch.pixel(x, 3 + f.cellHeight) != qRgb(255, 255, 255))
-            found[font].set(static_cast<size_t>(ch));
-      }
-    }
-    return found;
-  }();
+  struct Tried {
+    std::bitset<256> known;
+    std::bitset<256> beyond;
+  };
+  static thread_local std::array<Tried, 2> tried;
   const size_t font = code == 8 ? 0 : 1;
-  for (char ch : dos)
-    if (beyond[font].test(static_cast<uint8_t>(ch))) return true;
-  return false;
+  Tried& t = tried[font];
+  const FontSpec& f = Fonts[font];
+  bool found = false;
+  for (char ch : dos) {
+    const auto index = static_cast<uint8_t>(ch);
+    if (!t.known.test(index)) {
+      QImage scratch(f.advance + 4, f.cellHeight + 6, QImage::Format_RGB32);
+      scratch.fill(Qt::white);
+      {
+        QPainter p(&scratch);
+        p.setFont(FontOf(f.code));
+        p.setPen(Qt::black);
+        p.setClipRect(2, 2, f.advance, f.cellHeight + 2);
+        p.drawText(QPoint(2, 3 + f.baseline), toQString(std::string(1, ch)));
+      }
+      for (int x = 2; x < 2 + f.advance; ++x)
+        if (scratch.pixel(x, 2) != qRgb(255, 255, 255) || scratch.pixel(x, 3 + f.cellHeight) != qRgb(255, 255, 255))
+          t.beyond.set(index);
+      t.known.set(index);
+    }
+    found = found || t.beyond.test(index);
+  }
+  return found;
 }
 
 // What is left of `shown` once `covered` is painted over it, as far as that
@@ -465,6 +486,21 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2, int c) {
   record(std::move(op));
 }
 
+void Canvas::pixelRuns(int x, int y, const std::vector<QRect>& runs, int c) {
+  if (runs.empty()) return;
+  Operation op;
+  op.kind = OperationKind::Runs;
+  op.colour = c;
+  op.x = x;
+  op.y = y;
+  op.runs = runs;
+  for (const QRect& run : runs) {
+    setPixels(run.translated(x, y), c);
+    op.bounds |= run.translated(x, y);
+  }
+  record(std::move(op));
+}
+
 void Canvas::pixel(int x, int y, int c) {
   if (!Surface.contains(x, y)) return;
   m_image.setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
@@ -715,8 +751,7 @@ std::vector<Canvas::ShownText> Canvas::shownTexts() const {
   // what it held, and only what comes after that can cover it.
   std::map<unsigned long long, size_t> drawnAt;
   for (size_t i = 0; i < m_record.size(); ++i)
-    if (m_record[i].kind == OperationKind::Text && !m_record[i].shown.isEmpty())
-      drawnAt[m_record[i].textNumber] = i;
+    if (m_record[i].kind == OperationKind::Text && !m_record[i].shown.isEmpty()) drawnAt[m_record[i].textNumber] = i;
   std::vector<ShownText> result;
   for (size_t t = 0; t < m_texts.size(); ++t) {
     const DrawnText& drawn = m_texts[t];

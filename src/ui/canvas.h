@@ -62,6 +62,11 @@ class Canvas {
   void rect(int x1, int y1, int x2, int y2, int colour);  // outline, corners included
   void fillRect(int x1, int y1, int x2, int y2, int colour);
   void pixel(int x, int y, int colour);
+  // Pixels of one colour given as runs (rectangles one pixel high or wide)
+  // relative to (x, y), recorded as one operation: a small picture drawn
+  // pixel by pixel (the start screen's ball) stays one operation wherever a
+  // saved copy of it is put, rather than one per run.
+  void pixelRuns(int x, int y, const std::vector<QRect>& runs, int colour);
   void picture(int x, int y, const QImage& image);
   // An area and, for the text log, how far the log had got when it was saved;
   // the canvas keeps what the record held there, so that putting the area
@@ -178,7 +183,7 @@ class Canvas {
   // For each block of BlockSize operations, the bands any of them touches (or touched).
   static constexpr size_t BlockSize = 32;
   std::vector<uint64_t> m_blockBands;
-  bool m_flattened = false;  // the record gave way to the picture since the last clear
+  bool m_flattened = false;                           // the record gave way to the picture since the last clear
   size_t m_hidden = 0;                                // operations of the record with nothing left to show
   std::map<unsigned long long, SavedRecord> m_saved;  // by number; the most recently used are kept
   unsigned long long m_savedAreas = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/deferred_icon_style.h"
 #include "app/folders.h"
 #include "league/files.h"
 #include "league/version.h"
@@ -15,6 +16,21 @@ namespace {
 
 using testing::MakeSeason;
 using testing::TestApp;
+
+// The menu bar's extension button gets its icons only when it is drawn, and
+// then they are the style's own; every other icon comes from the style as
+// before.
+TEST(StartUp, MenuBarExtensionIconsAreTheStylesOwnOnceDrawn) {
+  DeferredIconStyle style;
+  for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                             QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_MessageBoxWarning}) {
+    const QIcon icon = style.standardIcon(which);
+    const QIcon own = style.baseStyle()->standardIcon(which);
+    ASSERT_FALSE(icon.isNull()) << which;
+    EXPECT_EQ(icon.availableSizes(), own.availableSizes()) << which;
+    EXPECT_EQ(icon.pixmap(16).toImage(), own.pixmap(16).toImage()) << which;
+  }
+}
 
 TEST(StartUp, LoadsTheNewestFirstDivisionSeason) {
   struct Case {

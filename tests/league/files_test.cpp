@@ -65,19 +65,32 @@ TEST(Files, WriteProtectedFileIsNotReplacedAndAReplacedFileKeepsItsMode) {
   EXPECT_EQ(WriteProtectedMessage("1_19_20.DAT"), "Die Datei 1_19_20.DAT ist schreibgeschützt.");
 }
 
-// Several new files flushed together: each whole under its name, a name that
-// stands in the folder in any letter case left alone, no temporary left behind.
-TEST(Files, NewFilesWrittenTogetherLeaveWhatStandsAndNoTemporaries) {
+// Several files flushed together, as the website and the first start's
+// bundled seasons write them: each whole under its name, a replaced file
+// keeps its mode, no temporary left behind; a file that cannot be written
+// leaves every other one as it stood.
+TEST(Files, FilesWrittenTogetherAreWholeOrLeaveEverythingAsItStood) {
   const std::string folder = TempFolder();
-  WriteBytes(folder + "1_19_20.dat", "user's own");
-  const std::vector<std::string> written = WriteNewFilesAtomic(
-      folder, {{"1_18_19.DAT", std::string(5000, 'a')}, {"1_19_20.DAT", "bundled"}, {"1_20_21.DAT", ""}});
-  EXPECT_EQ(written, (std::vector<std::string>{"1_18_19.DAT", "1_20_21.DAT"}));
+  const std::string other = TempFolder();
+  WriteBytes(folder + "index.html", "old");
+  ASSERT_EQ(chmod((folder + "index.html").c_str(), 0640), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFilesAtomic({{folder + "index.html", "new"},
+                                {folder + "1_18_19.DAT", std::string(5000, 'a')},
+                                {folder + "leer.txt", ""},
+                                {other + "1_19_20.DAT", "bundled"}},
+                               error))
+      << error;
+  EXPECT_EQ(ReadBytes(folder + "index.html"), "new");
+  EXPECT_EQ(ModeOf(folder + "index.html"), 0640u);
   EXPECT_EQ(ReadBytes(folder + "1_18_19.DAT"), std::string(5000, 'a'));
-  EXPECT_EQ(ReadBytes(folder + "1_19_20.dat"), "user's own");
-  EXPECT_TRUE(FileExists(folder + "1_20_21.DAT"));
-  EXPECT_EQ(Entries(folder), (std::set<std::string>{"1_18_19.DAT", "1_19_20.dat", "1_20_21.DAT"}));
-  EXPECT_TRUE(WriteNewFilesAtomic(folder + "missing/", {{"1_21_22.DAT", "x"}}).empty());
+  EXPECT_EQ(Entries(folder), (std::set<std::string>{"index.html", "1_18_19.DAT", "leer.txt"}));
+  EXPECT_EQ(Entries(other), std::set<std::string>{"1_19_20.DAT"});
+
+  EXPECT_FALSE(WriteFilesAtomic({{folder + "index.html", "newer"}, {folder + "fehlt/1_20_21.DAT", "x"}}, error));
+  EXPECT_EQ(error, "Die Datei " + folder + "fehlt/1_20_21.DAT ließ sich nicht schreiben: Der Ordner existiert nicht.");
+  EXPECT_EQ(ReadBytes(folder + "index.html"), "new");
+  EXPECT_EQ(Entries(folder), (std::set<std::string>{"index.html", "1_18_19.DAT", "leer.txt"}));
 }
 
 TEST(Files, NewFileGetsTheUsualPermissionsOfTheUsersFiles) {

@@ -1,7 +1,8 @@
 // The memory check's loop: the program's shell on a copy of the bundled
-// seasons opens and leaves every view through its menu command, round after
-// round, as a user would with the mouse and the keys (scripted input), and
-// reads its own resident size after each round. A view that keeps something
+// seasons opens and leaves every view through its menu command and writes
+// the season's website, round after round, as a user would with the mouse
+// and the keys (scripted input), and reads its own resident size after each
+// round. A view that keeps something
 // it does not need any more shows as growth.
 //   memory_loop [ROUNDS] [TOLERANCE_KB]
 // Prints the resident size after the warm-up round and after the last, and
@@ -110,9 +111,24 @@ void CopyBundledSeasons(const std::string& from, const std::string& to) {
   closedir(dir);
 }
 
-// One round: every view opened by its menu item and left. False when a view
-// did not show, did not end on its scripted input or left some of it unread.
-bool Round(testing::TestApp& app) {
+// The season's website written into `folder` through its menu command, the
+// browser declined. False when it was not written or asked something else.
+bool WriteWebsite(testing::TestApp& app, const std::string& folder) {
+  app.platform.fileAnswers = {folder + "index.html"};
+  app.platform.buttonAnswers = {2};  // "Im Browser ansehen?" NEIN
+  app.shell.menuEvent(15);
+  const bool written = FileExists(folder + "index.html") && FileExists(folder + "spieltag-01.html") &&
+                       app.platform.fileAnswers.empty() && app.platform.buttonAnswers.empty();
+  // The recording platform notes every call; the program keeps none.
+  app.platform.calls.clear();
+  if (!written) std::fprintf(stderr, "memory loop: 15 Website schreiben: not written\n");
+  return written;
+}
+
+// One round: every view opened by its menu item and left, and the website
+// written. False when a view did not show, did not end on its scripted input
+// or left some of it unread, or the website was not written.
+bool Round(testing::TestApp& app, const std::string& siteFolder) {
   for (const View& view : Views()) {
     bool shown = false;
     view.open(app);
@@ -137,21 +153,22 @@ bool Round(testing::TestApp& app) {
     // delivered what the window system queued while the view's dialogs showed.
     QCoreApplication::processEvents();
   }
-  return true;
+  return WriteWebsite(app, siteFolder);
 }
 
 int Run(int rounds, long toleranceKb) {
   testing::TestApp app;
   CopyBundledSeasons(std::string(KELVARO_SOURCE_DIR) + "/data/DATEN/", app.state.DataFolder);
   app.shell.startUp(2025);
+  const std::string siteFolder = testing::TempFolder();
   std::printf("start screen: %ld kB\n", ResidentKb());
   // The warm-up round fills what the views keep for the whole run: fonts,
   // pictures, the all-time table, the caches of Qt.
-  if (!Round(app)) return 1;
+  if (!Round(app, siteFolder)) return 1;
   const long warm = ResidentKb();
   std::printf("after the warm-up round: %ld kB\n", warm);
   for (int round = 1; round < rounds; ++round)
-    if (!Round(app)) return 1;
+    if (!Round(app, siteFolder)) return 1;
   const long last = ResidentKb();
   std::printf("after %d rounds of %zu views: %ld kB, growth %ld kB (tolerance %ld kB)\n", rounds, Views().size(), last,
               last - warm, toleranceKb);

@@ -49,6 +49,7 @@ void DrawShapes(Canvas& c) {
   c.rect(420, 30, 520, 90, 8);
   for (int k = 0; k < 30; ++k) c.pixel(430 + k, 60 + k % 3, k % 16);
   for (int k = 0; k < 30; ++k) c.pixel(430 + k, 70, 0);
+  c.pixelRuns(480, 72, {QRect(0, 0, 5, 1), QRect(2, 1, 1, 4), QRect(-3, 3, 2, 1)}, 6);
   Bevel(c, false, 3, 540, 20, 700, 120);
   EtchedRect(c, 550, 30, 690, 110);
   // Dots and dashes inside the saved area and across its edge.
@@ -174,6 +175,23 @@ TEST(CanvasRender, AnAreaPutBackShowsTheDrawingUnderItAsSharpAsBefore) {
   onlyArea.fillRect(251, 20, 799, 80, 15);
   EXPECT_EQ(covered.image(), onlyArea.image());
   for (double scale : {1.25, 2.0}) EXPECT_EQ(covered.rendered(scale), onlyArea.rendered(scale)) << scale;
+}
+
+// The start screen puts its ball into the frame 70 times: each copy of it
+// is two operations of the record (the white under it and its runs),
+// however many runs of pixels it holds.
+TEST(CanvasRender, PixelRunsStayOneOperationWhereverTheirSavedCopyIsPut) {
+  Canvas c;
+  c.pixelRuns(10, 10, {QRect(0, 0, 3, 1), QRect(1, 1, 1, 1), QRect(0, 2, 3, 1)}, 0);
+  const QImage tile = c.saveArea(10, 10, 12, 12);
+  c.fillRect(10, 10, 12, 12, 15);
+  const size_t before = c.recordSize();
+  for (int k = 0; k < 20; ++k) c.picture(100 + 5 * k, 200, tile);
+  EXPECT_EQ(c.recordSize(), before + 2 * 20);
+  EXPECT_EQ(c.image().copy(195, 200, 3, 3), tile);
+  EXPECT_EQ(c.image().pixelColor(196, 201), QColor(Qt::black));
+  EXPECT_EQ(c.image().pixelColor(195, 201), QColor(Qt::white));
+  for (double scale : {1.0, 2.0}) EXPECT_EQ(c.rendered(scale), OnDevicePixels(c.image(), scale)) << scale;
 }
 
 TEST(CanvasRender, RecordStaysBoundedWhileAViewDrawsOverItself) {
