@@ -129,6 +129,10 @@ struct LayoutApp : TestApp {
   void rightClick() { ui.script(InputEvent::mouseDown(MouseButton::Right, 300, 200)); }
 };
 
+// The pages of a list of `rows` shown whole up to `whole` rows and `perPage`
+// to a page beyond: a view that pages is checked on every page.
+int PagesOf(int rows, int whole, int perPage) { return rows <= whole ? 1 : (rows + perPage - 1) / perPage; }
+
 // One view: its menu item and the input that shows its screens, checked at
 // each of them, and leaves it.
 struct View {
@@ -143,14 +147,22 @@ const std::vector<View>& Views() {
       {22, "Spielplan",
        [](App& app) {
          app.check("erster Spieltag");
+         app.keyDown(Key::PageDown);
+         app.check("nächste Seite");
          app.keyDown(Key::End);
          app.check("letzter Spieltag");
+         app.keyDown(Key::PageDown);
+         app.check("letzter Spieltag, nächste Seite");
          app.type('x');
        }},
       {22, "Ergebniseingabe",
        [](App& app) {
          app.type('1');
          app.check("Dialog");
+         for (int page = 2; page <= PagesOf((app.season().TeamCount + 1) / 2, 13, 12); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Dialog Seite " + std::to_string(page));
+         }
          app.click(ResultControl::Cancel);
          app.type('x');
        }},
@@ -184,6 +196,10 @@ const std::vector<View>& Views() {
       {28, "Spieltag-Statistik",
        [](App& app) {
          app.check("Diagramm");
+         for (int page = 2; page <= PagesOf(app.season().MatchdayCount, 46, 38); ++page) {
+           app.type('+');
+           app.check("Diagramm Seite " + std::to_string(page));
+         }
          app.type(27);
        }},
       {33, "Tabellen",
@@ -217,10 +233,19 @@ const std::vector<View>& Views() {
       {43, "Tor-Statistik",
        [](App& app) {
          app.check("Diagramm");
+         for (int page = 2; page <= PagesOf(app.season().MatchdayCount, 46, 38); ++page) {
+           app.type('+');
+           app.check("Diagramm Seite " + std::to_string(page));
+         }
          app.type(27);
        }},
       {16, "Rückblick Spieltag",
        [](App& app) {
+         app.check("Spieltagwahl");
+         for (int page = 2; page <= PagesOf((app.season().TeamCount + 1) / 2, 14, 12); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Spieltagwahl Seite " + std::to_string(page));
+         }
          app.click(MatchdayPickerControl::Ok);
          app.check("Spiel");
          app.type('x');
@@ -262,9 +287,17 @@ const std::vector<View>& Views() {
          app.check("Anzeige");
          app.type('2');
          app.check("Teamnamen");
+         for (int page = 2; page <= PagesOf(app.season().TeamCount, 26, 26); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Teamnamen Seite " + std::to_string(page));
+         }
          app.click(TeamNamesDialogNo, TeamNamesControl::Cancel);
          app.type('3');
          app.check("Termine");
+         for (int page = 2; page <= PagesOf(app.season().MatchdayCount, 48, 48); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Termine Seite " + std::to_string(page));
+         }
          app.click(MatchdayDatesDialogNo, MatchdayDatesControl::Cancel);
          app.type('5');
        }},
@@ -272,6 +305,14 @@ const std::vector<View>& Views() {
        [](App& app) {
          app.type('4');
          app.check("erster Spieltag");
+         for (int page = 2; page <= PagesOf(app.season().TeamCount, 24, 24); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Teamliste Seite " + std::to_string(page));
+         }
+         for (int page = 2; page <= PagesOf((app.season().TeamCount + 1) / 2, 20, 20); ++page) {
+           app.keyDown(Key::Down);
+           app.check("Spiele Seite " + std::to_string(page));
+         }
          app.type('x');
        }},
   };
