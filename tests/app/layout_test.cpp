@@ -228,6 +228,13 @@ const std::vector<View>& Views() {
       {41, "Torschützen",
        [](App& app) {
          app.check("Liste");
+         app.type('V');
+         app.check("Vereinswahl");
+         for (int page = 2; page <= PagesOf(app.season().TeamCount, 64, 64); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Vereinswahl Seite " + std::to_string(page));
+         }
+         app.click(TeamPickerControl::Close);
          app.type(27);
        }},
       {43, "Tor-Statistik",
