@@ -87,7 +87,8 @@ class MatchdayDatesDialog {
       const int y = RowY(place / Columns);
       lastRowY = std::max(lastRowY, y);
       const int number = m_dates.anonymousId();
-      m_dates.label(number, x - 25, y + 3, 25, 20, std::to_string(md + 1) + ":");
+      // A three-digit number fills the room before its field without the colon.
+      m_dates.label(number, x - 25, y + 3, 25, 20, std::to_string(md + 1) + (md + 1 < 100 ? ":" : ""));
       // The dates stand in the fields as the season holds them.
       m_dates.edit(Date + md, x, y, FieldWidth, FieldHeight, m_season.MatchdayDate[md]);
       m_rowControls.push_back({number, Date + md});

@@ -55,6 +55,15 @@ ChartGeometry PageGeometry(const Season& s) {
   return pages.count() > 1 ? ChartGeometryOfColumns(pages.PerPage, s.TeamCount) : ChartGeometryOf(s);
 }
 
+// The axis under the page's columns numbers only the season's matchdays:
+// the last page of a paged season ends where the season does.
+void DrawPageAxis(Canvas& c, const Season& s, const ChartGeometry& g, int page) {
+  const RowPages pages = StatisticsPages(s);
+  ChartGeometry shown = g;
+  shown.Matchdays = std::min(g.Matchdays, pages.end(page) - pages.first(page));
+  DrawMatchdayAxis(c, shown, pages.first(page));
+}
+
 void DrawPageHint(Canvas& c, const Season& s, int page) {
   const RowPages pages = StatisticsPages(s);
   if (pages.count() <= 1) return;
@@ -135,7 +144,7 @@ void DrawMatchdayStatistics(Canvas& c, const Season& s, int page) {
   c.clearToSilver();
   c.selectFont(8);
   c.text(240, 4, "Spieltag-Bilanz der " + s.LeagueTitle);
-  DrawMatchdayAxis(c, g, first);
+  DrawPageAxis(c, s, g, page);
   DrawPageHint(c, s, page);
 
   const int unit = PixelsPerGameOf(s);
@@ -222,7 +231,7 @@ void DrawGoalStatistics(Canvas& c, const Season& s, int page) {
              "pro Tag: " + perDay + " (" + firstHalfPerDay + ")" + std::string(14, ' ') + "pro Spiel: " +
              Decimal(stats.GoalsPerGame, 0, 2) + " (" + Decimal(stats.FirstHalfGoalsPerGame, 0, 2) + ")");
 
-  DrawMatchdayAxis(c, g, first);
+  DrawPageAxis(c, s, g, page);
   DrawPageHint(c, s, page);
   c.selectFont(8);
   const int base = GoalBaseline;

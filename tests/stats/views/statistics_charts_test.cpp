@@ -366,6 +366,13 @@ TEST(StatisticsCharts, LongSeasonsPageTheirMatchdays) {
     };
     EXPECT_EQ(seen, expected);
   }
+  // The last page numbers the season's last matchdays and no column beyond them.
+  TestApp app;
+  DrawMatchdayStatistics(app.canvas, MakeSeason(128), 6);
+  int highest = 0;
+  for (const DrawnText& t : app.canvas.texts())
+    if (t.y == 398) highest = std::max(highest, std::stoi(t.text));
+  EXPECT_EQ(highest, 253) << "every second matchday numbered from 229 on";
 }
 
 // In columns narrower than two digits and a gap (24 teams, 46 matchdays)
