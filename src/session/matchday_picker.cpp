@@ -162,9 +162,7 @@ class MatchdayPicker {
   void showPage(int page) {
     if (m_pages.count() <= 1) return;
     m_page = m_pages.clamp(page);
-    ShowDialogPage(*m_dialog, m_rowControls, m_pages, m_page);
-    m_dialog->setText(Page, "Bild auf/ab: Seite " + std::to_string(m_page + 1) + "/" + std::to_string(m_pages.count()));
-    m_dialog->setValue(PageBar, m_page);
+    ShowDialogPage(*m_dialog, m_rowControls, m_pages, m_page, Page, PageBar);
   }
 
   void finish(bool leave) {

@@ -36,7 +36,10 @@ std::string PageHint(const std::string& keysUtf8, int page, int pages);
 // Shows the controls of the rows on `page` and hides those of every other
 // row, so that a dialog lists a page of its rows in the places the rows of
 // the first page take; `rowControls` holds each row's control ids. A hidden
-// control keeps its text and takes neither a click nor the Tab key.
-void ShowDialogPage(Dialog& dialog, const std::vector<std::vector<int>>& rowControls, const RowPages& pages, int page);
+// control keeps its text and takes neither a click nor the Tab key. The
+// label `pageLabel` says where the page stands ("Bild auf/ab: Seite 2/3")
+// and the scroll bar `pageBar` moves onto it.
+void ShowDialogPage(Dialog& dialog, const std::vector<std::vector<int>>& rowControls, const RowPages& pages, int page,
+                    int pageLabel, int pageBar);
 
 }  // namespace kelvaro

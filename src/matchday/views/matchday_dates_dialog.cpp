@@ -149,9 +149,7 @@ class MatchdayDatesDialog {
   void showPage(int page) {
     if (m_pages.count() <= 1) return;
     m_page = m_pages.clamp(page);
-    ShowDialogPage(m_dates, m_rowControls, m_pages, m_page);
-    m_dates.setText(Page, "Bild auf/ab: Seite " + std::to_string(m_page + 1) + "/" + std::to_string(m_pages.count()));
-    m_dates.setValue(PageBar, m_page);
+    ShowDialogPage(m_dates, m_rowControls, m_pages, m_page, Page, PageBar);
   }
 
   void turnTo(int page) {

@@ -42,7 +42,6 @@ RowPages GameRowsOf(const Season& season) {
 }
 // The top of the row of the game in `slot` on its page.
 int PlacedRowTop(const Season& season, int slot) { return RowTop(2 * GameRowsOf(season).placeOf(slot / 2)); }
-const std::string PageKeys = "Bild auf/ab:";
 
 // As high as its games and buttons; it opens 60 pixels down, or higher
 // where a league of more than 22 teams would reach below the main window.
@@ -225,14 +224,11 @@ class ResultEntry {
   void showPage(int page) {
     if (m_rows.count() <= 1) return;
     m_page = m_rows.clamp(page);
-    ShowDialogPage(m_dialog, m_rowControls, m_rows, m_page);
+    ShowDialogPage(m_dialog, m_rowControls, m_rows, m_page, ResultControl::Page, ResultControl::PageBar);
     const Season& season = m_state.season;
     for (int slot = 0; slot < season.TeamCount; slot += 2)
       if (m_rows.pageOf(slot / 2) == m_page && !HasPairing(season, season.CurrentMatchday, slot))
         ShowRow(m_dialog, ResultRow(season.TeamCount, slot), false);
-    m_dialog.setText(ResultControl::Page,
-                     PageKeys + " Seite " + std::to_string(m_page + 1) + "/" + std::to_string(m_rows.count()));
-    m_dialog.setValue(ResultControl::PageBar, m_page);
   }
 
   void turnTo(int page) {
