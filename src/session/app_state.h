@@ -39,8 +39,9 @@ struct AppState {
   int SelectedGame = 0;   // the game (0-based within its matchday) the pairing views show
   int RowHeight = 14;
   int FirstShownMd = 0;
-  int BlockRows = 12;  // lines per block of two matchdays in the matchday view
-  int LeftKind = 0;    // the TableKind on the left of the table page shown
+  int BlockRows = 12;      // lines per block of two matchdays in the matchday view
+  int FirstShownGame = 0;  // the first game line the matchday view shows where a matchday has more games than lines
+  int LeftKind = 0;        // the TableKind on the left of the table page shown
   bool TotalTableShown = false;
 
   // The weights of the form table and the form curve: the defaults from

@@ -4,11 +4,13 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "league/codepage.h"
 #include "league/text_format.h"
 #include "matchday/game_texts.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -27,6 +29,18 @@ constexpr int BottomMargin = 12;
 
 // The text of slot s sits 6 pixels per slot lower than the one before.
 int GameTextY(int slot) { return 12 * (slot - 1) + 46; }
+
+// Fourteen games fit the main window's height; a matchday of more games
+// lists them twelve to a page, with a line that says which page is shown
+// and a scroll bar beside the games.
+constexpr int WholeGames = 14;
+constexpr int GamesPerPage = 12;
+constexpr int PageBarX = 404;
+constexpr int PageBarWidth = 14;
+RowPages GamePagesOf(int teams) {
+  const int games = (teams + 1) / 2;
+  return {games, games <= WholeGames ? std::max(games, 1) : GamesPerPage};
+}
 
 // Courier 16 pixels high, narrowed where the desktop's Courier is wider than
 // the one the layout was made for, so that a whole game line and the header
@@ -55,10 +69,13 @@ class MatchdayPicker {
   int run() {
     const int teams = m_season.TeamCount;
     m_matchday = std::clamp(m_matchday, 0, m_season.MatchdayCount - 1);
+    const bool paged = m_pages.count() > 1;
     // As high as its games and buttons: a window's frame is no part of it,
     // and a higher one would reach below the main window at 24 teams.
     int lastY = GameTextY(0);
-    for (int slot = 0; slot < teams; slot += 2) lastY = GameTextY(slot);
+    for (int slot = 0; slot < teams && slot / 2 < m_pages.PerPage; slot += 2) lastY = GameTextY(slot);
+    const int pageY = lastY + GameTextHeight + 2;
+    if (paged) lastY = pageY;
     const int buttonsY = lastY + 30;
     const int height = buttonsY + ButtonHeight + BottomMargin;
     // 60 pixels down, or higher where more than 24 teams would reach below the main window.
@@ -66,14 +83,22 @@ class MatchdayPicker {
     dialog.setFont(PickerFont());
     m_dialog = &dialog;
     dialog.label(Header, 92, 10, HeaderWidth, 24, "");
-    for (int slot = 0; slot < teams; slot += 2)
-      dialog.label(Game + slot, GameTextX, GameTextY(slot), GameTextWidth, GameTextHeight, "");
+    for (int slot = 0; slot < teams; slot += 2) {
+      dialog.label(Game + slot, GameTextX, GameTextY(2 * m_pages.placeOf(slot / 2)), GameTextWidth, GameTextHeight, "");
+      m_rowControls.push_back({Game + slot});
+    }
+    if (paged) {
+      dialog.label(Page, GameTextX, pageY, GameTextWidth, GameTextHeight, "");
+      dialog.scrollBar(PageBar, PageBarX, GameTextY(0), PageBarWidth,
+                       GameTextY(2 * (GamesPerPage - 1)) + GameTextHeight - GameTextY(0), 0, m_pages.count() - 1, 0);
+    }
     dialog.button(Minus, 72, 6, 20, 24, "-");
     dialog.button(Plus, 318, 6, 20, 24, "+");
     dialog.button(Ok, 88, buttonsY, 120, ButtonHeight, "&OK");
     dialog.button(Cancel, 209, buttonsY, 120, ButtonHeight, "&Abbruch");
     dialog.setDefaultButton(Ok);
     showMatchday();
+    showPage(0);
     dialog.show();
     dialog.focus(Ok);
 
@@ -95,6 +120,8 @@ class MatchdayPicker {
       case InputEvent::Kind::KeyDown:
         if (e.code == Key::NumpadPlus || e.code == Key::OemPlus) step(+1);
         if (e.code == Key::NumpadMinus || e.code == Key::OemMinus) step(-1);
+        if (e.code == Key::PageDown) showPage(m_page + 1);
+        if (e.code == Key::PageUp) showPage(m_page - 1);
         break;
       case InputEvent::Kind::DialogCommand:
         if (e.dialog == MatchdayPickerDialogNo) command(e.code);
@@ -112,6 +139,9 @@ class MatchdayPicker {
       case Plus:
         step(+1);
         break;
+      case PageBar:
+        showPage(m_dialog->value(PageBar));
+        break;
       case Ok:
         finish(false);
         break;
@@ -127,6 +157,12 @@ class MatchdayPicker {
   void step(int direction) {
     m_matchday = std::clamp(m_matchday + direction, 0, m_season.MatchdayCount - 1);
     showMatchday();
+  }
+
+  void showPage(int page) {
+    if (m_pages.count() <= 1) return;
+    m_page = m_pages.clamp(page);
+    ShowDialogPage(*m_dialog, m_rowControls, m_pages, m_page, Page, PageBar);
   }
 
   void finish(bool leave) {
@@ -156,6 +192,9 @@ class MatchdayPicker {
   Ui& m_ui;
   const Season& m_season;
   int m_matchday;
+  RowPages m_pages = GamePagesOf(m_season.TeamCount);
+  std::vector<std::vector<int>> m_rowControls;  // the game line of each row
+  int m_page = 0;
   Dialog* m_dialog = nullptr;
   bool m_done = false;
 };

@@ -18,6 +18,10 @@ constexpr int Minus = 300;
 constexpr int Plus = 400;
 constexpr int Ok = 480;
 constexpr int Cancel = 481;
+// A matchday of more games than the dialog has lines for lists them a page
+// at a time: the page shown, and the scroll bar that chooses it.
+constexpr int Page = 490;
+constexpr int PageBar = 491;
 }  // namespace MatchdayPickerControl
 
 // Opens the dialog on `matchday` (0-based; kept within the season) and

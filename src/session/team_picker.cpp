@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "league/codepage.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -22,6 +24,11 @@ constexpr int TeamButtonWidth = 170;
 constexpr int TeamButtonHeight = 20;
 constexpr int ColumnStep = RightX - LeftX;
 constexpr int MaxRows = 16;  // 16 rows and "&Schließen" fill the main window's 435 pixels
+constexpr int MaxColumns = 4;
+// Beyond the 64 teams four columns hold, the teams are listed 64 to a page,
+// a scroll bar on the right and the page's number beside "&Schließen".
+constexpr int TeamsPerPage = MaxRows * MaxColumns;
+constexpr int PageBarWidth = 14;
 
 class TeamPicker {
  public:
@@ -37,20 +44,32 @@ class TeamPicker {
     // Beyond 32 teams two columns would run off the screen: a third and a
     // fourth column take the teams, and the picker moves up and left as far
     // as it must to stay inside the main window.
-    const int columns = std::max(2, (teams + MaxRows - 1) / MaxRows);
-    const int rows = (teams + columns - 1) / columns;
+    m_pages = {teams, teams <= TeamsPerPage ? std::max(teams, 1) : TeamsPerPage};
+    const bool paged = m_pages.count() > 1;
+    const int columns = std::min(MaxColumns, std::max(2, (teams + MaxRows - 1) / MaxRows));
+    const int rows = (std::min(teams, m_pages.PerPage) + columns - 1) / columns;
     const int closeY = RowStep * rows + 11;
-    const int width = Width + (columns - 2) * ColumnStep;
+    const int width = Width + (columns - 2) * ColumnStep + (paged ? PageBarWidth + 4 : 0);
     const int height = closeY + 64;
     const int x = std::max(0, std::min(offsetX, Canvas::Width - width));
     const int y = std::max(0, std::min(offsetY, Canvas::Height - height));
     Dialog dialog(m_ui, TeamPickerDialogNo, Title, x, y, width, height);
+    m_dialog = &dialog;
+    m_teamButtons.clear();
     for (int team = 0; team < teams; ++team) {
-      const int top = RowStep * (team / columns) + 6;
-      dialog.button(Team + team, LeftX + (team % columns) * ColumnStep, top, TeamButtonWidth, TeamButtonHeight,
+      const int place = m_pages.placeOf(team);
+      const int top = RowStep * (place / columns) + 6;
+      dialog.button(Team + team, LeftX + (place % columns) * ColumnStep, top, TeamButtonWidth, TeamButtonHeight,
                     DosToAnsi(UnpaddedTeamName(season.TeamName[team])));
+      m_teamButtons.push_back({Team + team});
     }
     dialog.button(Close, 113, closeY, 100, 26, CloseCaption);
+    if (paged) {
+      dialog.label(Page, 230, closeY + 4, 250, 22, "");
+      dialog.scrollBar(PageBar, width - PageBarWidth - 2, 6, PageBarWidth, RowStep * (rows - 1) + TeamButtonHeight, 0,
+                       m_pages.count() - 1, 0);
+      showPage(0);
+    }
     dialog.show();
 
     m_state.DialogCancelled = false;
@@ -59,6 +78,7 @@ class TeamPicker {
     m_ui.waitMouseUp();
     m_done = false;
     while (!m_done) handle(m_ui.waitEvent());
+    m_dialog = nullptr;
   }
 
  private:
@@ -69,13 +89,25 @@ class TeamPicker {
       cancel();
       return;
     }
+    if (e.kind == InputEvent::Kind::KeyDown && (e.code == Key::PageDown || e.code == Key::PageUp)) {
+      showPage(m_page + (e.code == Key::PageDown ? 1 : -1));
+      return;
+    }
     if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != TeamPickerDialogNo) return;
-    if (e.code == Close || e.code == Dialog::CloseBox) {
+    if (e.code == PageBar) {
+      showPage(m_dialog->value(PageBar));
+    } else if (e.code == Close || e.code == Dialog::CloseBox) {
       cancel();
     } else if (e.code >= Team && e.code < Team + m_state.season.TeamCount) {
       m_state.SelectedTeam = e.code - Team;
       m_done = true;
     }
+  }
+
+  void showPage(int page) {
+    if (m_pages.count() <= 1) return;
+    m_page = m_pages.clamp(page);
+    ShowDialogPage(*m_dialog, m_teamButtons, m_pages, m_page, Page, PageBar);
   }
 
   void cancel() {
@@ -85,6 +117,10 @@ class TeamPicker {
 
   AppState& m_state;
   Ui& m_ui;
+  Dialog* m_dialog = nullptr;
+  RowPages m_pages;
+  std::vector<std::vector<int>> m_teamButtons;  // the button of each team
+  int m_page = 0;
   bool m_done = false;
 };
 

@@ -18,6 +18,10 @@ namespace TeamPickerControl {
 constexpr int Team = 0;
 // Above every team index, so "&Schließen" never shares its id with a team.
 constexpr int Close = MaxTeams;
+// A league of more teams than the dialog has buttons for lists them a page
+// at a time: the page shown, and the scroll bar that chooses it.
+constexpr int Page = MaxTeams + 1;
+constexpr int PageBar = MaxTeams + 2;
 }  // namespace TeamPickerControl
 
 // Opens the dialog with its top-left corner at (offsetX, offsetY) from the

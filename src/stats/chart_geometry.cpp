@@ -4,10 +4,12 @@
 
 namespace kelvaro {
 
-ChartGeometry ChartGeometryOf(const Season& s) {
+ChartGeometry ChartGeometryOf(const Season& s) { return ChartGeometryOfColumns(s.MatchdayCount, s.TeamCount); }
+
+ChartGeometry ChartGeometryOfColumns(int columns, int teams) {
   ChartGeometry g;
-  g.Matchdays = s.MatchdayCount;
-  g.Teams = s.TeamCount;
+  g.Matchdays = columns;
+  g.Teams = teams;
   g.Step = g.Matchdays > 0 ? 750 / g.Matchdays : 0;
   g.Left = (799 - g.Step * g.Matchdays) / 2;
   // Half a column rounded to the nearest whole pixel, halves to the even

@@ -28,6 +28,9 @@ struct ChartGeometry {
 // The geometry of the loaded season's charts. A season without matchdays
 // gives a chart of no columns instead of a division by zero.
 ChartGeometry ChartGeometryOf(const Season& s);
+// The same for a chart of `columns` matchday columns (a page of a long
+// season's matchdays) in a league of `teams`.
+ChartGeometry ChartGeometryOfColumns(int columns, int teams);
 
 // The matchdays a chart shows up to: CurrentMatchdayNo, at least 1 and at
 // most the season's last matchday (0 for a season without matchdays).

@@ -65,6 +65,12 @@ class DialogWindow : public QDialog {
       m_ui.post(InputEvent::keyDown(keypad ? Key::NumpadMinus : Key::OemMinus));
       return;
     }
+    // Page Up and Page Down step the page of a dialog that lists its rows a
+    // page at a time; the dialog's loop gets them as key-down events.
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+      m_ui.post(InputEvent::keyDown(e->key() == Qt::Key_PageUp ? Key::PageUp : Key::PageDown));
+      return;
+    }
     QDialog::keyPressEvent(e);
   }
 
@@ -324,8 +330,10 @@ int Dialog::focused() const {
 void Dialog::focusNext() {
   QWidget* focus = m_dialog->focusWidget();
   QWidget* next = focus ? focus->nextInFocusChain() : nullptr;
-  // Step over widgets that take no focus, as the Tab key does.
-  for (int guard = 0; next && guard < 1000 && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled()); ++guard)
+  // Step over widgets that take no focus, and those hidden (the rows of
+  // another page of a paged dialog), as the Tab key does.
+  for (int guard = 0;
+       next && guard < 1000 && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && !next->isHidden()); ++guard)
     next = next->nextInFocusChain();
   if (next) {
     next->setFocus(Qt::TabFocusReason);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -124,10 +125,26 @@ struct LayoutApp : TestApp {
         if (dialog->number() == dialogNumber) dialog->click(id);
     });
   }
+  // The screen or an open dialog shows `text`: a check after a page key is
+  // one of the page it turned to ("Seite 2/3"), not of the page before.
+  void expectShown(const std::string& text) {
+    ui.script([this, text] {
+      bool shown = canvas.shows(Utf8ToCp850(text));
+      for (const Dialog* dialog : ui.dialogs())
+        for (const QLabel* label : dialog->widget()->findChildren<QLabel*>())
+          shown = shown || label->text().toStdString().find(text) != std::string::npos;
+      if (!shown) findings.faults.push_back(view + ": \"" + text + "\" is not shown");
+    });
+  }
+  void expectPage(int page, int pages) { expectShown("Seite " + std::to_string(page) + "/" + std::to_string(pages)); }
   void type(int character) { ui.script(InputEvent::character(character)); }
   void keyDown(int vk) { ui.script(InputEvent::keyDown(vk)); }
   void rightClick() { ui.script(InputEvent::mouseDown(MouseButton::Right, 300, 200)); }
 };
+
+// The pages of a list of `rows` shown whole up to `whole` rows and `perPage`
+// to a page beyond: a view that pages is checked on every page.
+int PagesOf(int rows, int whole, int perPage) { return rows <= whole ? 1 : (rows + perPage - 1) / perPage; }
 
 // One view: its menu item and the input that shows its screens, checked at
 // each of them, and leaves it.
@@ -142,15 +159,28 @@ const std::vector<View>& Views() {
   static const std::vector<View> views = {
       {22, "Spielplan",
        [](App& app) {
+         // Beyond 72 teams the games of a matchday take two pages.
+         const bool gamesPaged = app.season().TeamCount > 72;
          app.check("erster Spieltag");
+         app.keyDown(Key::PageDown);
+         if (gamesPaged) app.expectPage(2, 2);
+         app.check("nächste Seite");
          app.keyDown(Key::End);
          app.check("letzter Spieltag");
+         app.keyDown(Key::PageDown);
+         if (gamesPaged) app.expectPage(2, 2);
+         app.check("letzter Spieltag, nächste Seite");
          app.type('x');
        }},
       {22, "Ergebniseingabe",
        [](App& app) {
          app.type('1');
          app.check("Dialog");
+         for (int page = 2, pages = PagesOf((app.season().TeamCount + 1) / 2, 13, 12); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Dialog Seite " + std::to_string(page));
+         }
          app.click(ResultControl::Cancel);
          app.type('x');
        }},
@@ -184,6 +214,11 @@ const std::vector<View>& Views() {
       {28, "Spieltag-Statistik",
        [](App& app) {
          app.check("Diagramm");
+         for (int page = 2, pages = PagesOf(app.season().MatchdayCount, 46, 38); page <= pages; ++page) {
+           app.type('+');
+           app.expectPage(page, pages);
+           app.check("Diagramm Seite " + std::to_string(page));
+         }
          app.type(27);
        }},
       {33, "Tabellen",
@@ -212,15 +247,34 @@ const std::vector<View>& Views() {
       {41, "Torschützen",
        [](App& app) {
          app.check("Liste");
+         app.type('V');
+         app.check("Vereinswahl");
+         for (int page = 2, pages = PagesOf(app.season().TeamCount, 64, 64); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Vereinswahl Seite " + std::to_string(page));
+         }
+         app.click(TeamPickerControl::Close);
          app.type(27);
        }},
       {43, "Tor-Statistik",
        [](App& app) {
          app.check("Diagramm");
+         for (int page = 2, pages = PagesOf(app.season().MatchdayCount, 46, 38); page <= pages; ++page) {
+           app.type('+');
+           app.expectPage(page, pages);
+           app.check("Diagramm Seite " + std::to_string(page));
+         }
          app.type(27);
        }},
       {16, "Rückblick Spieltag",
        [](App& app) {
+         app.check("Spieltagwahl");
+         for (int page = 2, pages = PagesOf((app.season().TeamCount + 1) / 2, 14, 12); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Spieltagwahl Seite " + std::to_string(page));
+         }
          app.click(MatchdayPickerControl::Ok);
          app.check("Spiel");
          app.type('x');
@@ -262,9 +316,19 @@ const std::vector<View>& Views() {
          app.check("Anzeige");
          app.type('2');
          app.check("Teamnamen");
+         for (int page = 2, pages = PagesOf(app.season().TeamCount, 26, 26); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Teamnamen Seite " + std::to_string(page));
+         }
          app.click(TeamNamesDialogNo, TeamNamesControl::Cancel);
          app.type('3');
          app.check("Termine");
+         for (int page = 2, pages = PagesOf(app.season().MatchdayCount, 48, 48); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Termine Seite " + std::to_string(page));
+         }
          app.click(MatchdayDatesDialogNo, MatchdayDatesControl::Cancel);
          app.type('5');
        }},
@@ -272,6 +336,16 @@ const std::vector<View>& Views() {
        [](App& app) {
          app.type('4');
          app.check("erster Spieltag");
+         for (int page = 2, pages = PagesOf(app.season().TeamCount, 24, 24); page <= pages; ++page) {
+           app.keyDown(Key::PageDown);
+           app.expectPage(page, pages);
+           app.check("Teamliste Seite " + std::to_string(page));
+         }
+         for (int page = 2; page <= PagesOf((app.season().TeamCount + 1) / 2, 20, 20); ++page) {
+           app.keyDown(Key::Down);
+           app.expectShown("Spiele " + std::to_string(20 * page - 19) + "-");
+           app.check("Spiele Seite " + std::to_string(page));
+         }
          app.type('x');
        }},
   };

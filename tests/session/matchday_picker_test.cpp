@@ -135,6 +135,44 @@ TEST(MatchdayPicker, PlusAndMinusStayWithinTheSeason) {
   }
 }
 
+// A matchday of more than 14 games lists them twelve to a page, in the
+// places of the first page's; the page stays when the matchday steps.
+TEST(MatchdayPicker, BigLeaguesListTheirGamesAPageAtATime) {
+  TestApp app;
+  Prepare(app, 30);  // 15 games: 12 and 3
+  const Season& s = app.state.season;
+  std::string pageBefore, pageAfter, lastGame;
+  bool lastHiddenBefore = false, firstHiddenAfter = false;
+  QRect firstPlace, laterPlace, placed;
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    pageBefore = d->text(Page);
+    lastHiddenBefore = d->control(Game + 28)->isHidden();
+    firstPlace = d->control(Game + 0)->geometry();
+    placed = QRect(d->widget()->pos(), d->widget()->size());
+  });
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  app.ui.script(InputEvent::command(MatchdayPickerDialogNo, Plus));
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    pageAfter = d->text(Page);
+    firstHiddenAfter = d->control(Game + 0)->isHidden();
+    laterPlace = d->control(Game + 24)->geometry();
+    lastGame = d->text(Game + 28);
+  });
+  Click(app, Ok);
+  int md = 0;
+  PickMatchday(app.state, app.ui, md);
+  EXPECT_EQ(pageBefore, "Bild auf/ab: Seite 1/2");
+  EXPECT_TRUE(lastHiddenBefore);
+  EXPECT_EQ(pageAfter, "Bild auf/ab: Seite 2/2");
+  EXPECT_TRUE(firstHiddenAfter);
+  EXPECT_EQ(laterPlace, firstPlace);
+  EXPECT_EQ(lastGame.substr(0, 15), s.TeamName[s.Fixture[1][28]]);
+  EXPECT_TRUE(QRect(0, 0, 800, 435).contains(placed));
+  EXPECT_EQ(md, 1);
+}
+
 // "&OK" keeps the view going; "&Abbruch", the close box and closing the main
 // window leave it. The matchday shown is written back either way.
 TEST(MatchdayPicker, OkContinuesAndEveryOtherWayLeaves) {

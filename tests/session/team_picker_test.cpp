@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <vector>
 
 #include "league/codepage.h"
 #include "support/test_app.h"
@@ -97,6 +98,52 @@ TEST(TeamPicker, BigLeaguesStayInsideTheWindow) {
     PickTeam(app.state, app.ui, 188, 70);
     EXPECT_FALSE(app.ui.scriptUsedUp());
   }
+}
+
+// Beyond 64 teams the buttons go 64 to a page in the places of the first
+// page's; Page Down and the scroll bar turn the page, and a team of a later
+// page is picked as any other.
+TEST(TeamPicker, HugeLeaguesListTheirTeamsAPageAtATime) {
+  TestApp app;
+  Prepare(app, 128);
+  struct Seen {
+    bool firstShown, lastShown;
+    std::string page;
+  };
+  std::vector<Seen> seen;
+  QRect firstPlace, laterPlace, placed;
+  const auto note = [&] {
+    app.ui.script([&] {
+      Dialog* d = app.ui.dialog();
+      seen.push_back({!d->control(Team + 0)->isHidden(), !d->control(Team + 127)->isHidden(), d->text(Page)});
+    });
+  };
+  note();
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  note();
+  app.ui.script([&] {
+    Dialog* d = app.ui.dialog();
+    firstPlace = d->control(Team + 0)->geometry();
+    laterPlace = d->control(Team + 64)->geometry();
+    placed = QRect(d->widget()->pos(), d->widget()->size());
+    d->moveScrollBar(PageBar, 0);
+  });
+  note();
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  Click(app, Team + 100);
+  PickTeam(app.state, app.ui, 188, 70);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(seen[0].firstShown);
+  EXPECT_FALSE(seen[0].lastShown);
+  EXPECT_EQ(seen[0].page, "Bild auf/ab: Seite 1/2");
+  EXPECT_FALSE(seen[1].firstShown);
+  EXPECT_TRUE(seen[1].lastShown);
+  EXPECT_EQ(seen[1].page, "Bild auf/ab: Seite 2/2");
+  EXPECT_TRUE(seen[2].firstShown) << "the scroll bar turns back";
+  EXPECT_EQ(laterPlace, firstPlace);
+  EXPECT_TRUE(QRect(0, 0, 800, 435).contains(placed));
+  EXPECT_FALSE(app.state.DialogCancelled);
+  EXPECT_EQ(app.state.SelectedTeam, 100);
 }
 
 TEST(TeamPicker, ATeamButtonSelectsItsTeam) {

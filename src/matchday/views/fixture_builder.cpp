@@ -18,6 +18,7 @@
 #include "session/session.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -101,6 +102,14 @@ constexpr int TypedNumberColumn = 9;
 
 int ListBottom(int teams) { return 9 * teams + 40; }
 
+// The team list holds 24 teams; a bigger league lists them 24 to a page,
+// paged with Page Up and Down, the page hint below the toolbox.
+constexpr int ListTeamsPerPage = 24;
+constexpr int ListHintY = 392;
+RowPages ListPagesOf(int teams) { return {teams, teams <= ListTeamsPerPage ? std::max(teams, 1) : ListTeamsPerPage}; }
+// The teams the list has room for.
+int ListRoom(int teams) { return std::min(teams, ListTeamsPerPage); }
+
 // From 23 teams on the team list reaches down to the toolbox: the toolbox
 // moves down by as much, so that the list's last row keeps clear of it.
 int ToolboxShift(int teams) { return std::max(0, ListBottom(teams) + 4 - ToolboxTitleY); }
@@ -114,6 +123,12 @@ int GamePitch(int games) {
   if (games <= 1) return 24;
   return std::clamp((LastGameBottom - 12 - FirstGameY) / (games - 1), 12, 24);
 }
+// Twenty games fit one text row apart; a matchday of more games shows them
+// twenty to a page, their range beside the heading: the page of the slot
+// filled next, and the arrow keys up and down step the pages.
+constexpr int GamesPerPage = (LastGameBottom - 12 - FirstGameY) / 12 + 1;
+constexpr int GameRangeColumn = 36;
+RowPages GamePagesOf(int games) { return {games, games <= GamesPerPage ? std::max(games, 1) : GamesPerPage}; }
 
 // A yes/no question of the drawn alert box; true for JA.
 bool Ask(Ui& ui, const std::string& question, int preselected) {
@@ -167,6 +182,10 @@ class FixtureBuilderView {
       case InputEvent::Kind::MouseDown:
         if (e.code == MouseButton::Left) click(e.x, e.y);
         break;
+      case InputEvent::Kind::KeyDown:
+        if (e.code == Key::PageDown || e.code == Key::PageUp) turnListPage(e.code == Key::PageDown ? 1 : -1);
+        if (e.code == Key::Down || e.code == Key::Up) turnGamePage(e.code == Key::Down ? 1 : -1);
+        break;
       case InputEvent::Kind::Close:
         leaveOnClose();
         break;
@@ -174,6 +193,22 @@ class FixtureBuilderView {
         break;
     }
     if (m_state.Quit) leaveOnClose();
+  }
+
+  // Only the list is drawn again, so a swap's prompt stays while its teams are looked for.
+  void turnListPage(int direction) {
+    const int page = ListPagesOf(m_season.TeamCount).clamp(m_listPage + direction);
+    if (page == m_listPage) return;
+    m_listPage = page;
+    drawTeamList();
+    m_ui.refresh();
+  }
+
+  void turnGamePage(int direction) {
+    const int page = GamePagesOf(m_season.GamesPerMatchday).clamp(m_gamePage + direction);
+    if (page == m_gamePage) return;
+    m_gamePage = page;
+    draw();
   }
 
   // A close cannot be refused: a matchday left with a team twice goes back
@@ -253,16 +288,19 @@ class FixtureBuilderView {
 
   // The 0-based team whose cell holds (x, y), or -1.
   int teamAt(int x, int y) const {
-    if (x < ListClickLeft || x > ListClickRight || y < ListClickTop || y >= ListBottom(m_season.TeamCount)) return -1;
+    if (x < ListClickLeft || x > ListClickRight || y < ListClickTop || y >= ListBottom(ListRoom(m_season.TeamCount)))
+      return -1;
     const int row = (y - ListClickTop) / ListRowHeight + 1;
-    const int team = x < ListDivider ? 2 * row - 1 : 2 * row;
-    return team <= m_season.TeamCount ? team - 1 : -1;
+    const int place = x < ListDivider ? 2 * row - 1 : 2 * row;
+    const RowPages pages = ListPagesOf(m_season.TeamCount);
+    const int team = pages.first(m_listPage) + place;
+    return place <= pages.PerPage && team <= pages.end(m_listPage) ? team - 1 : -1;
   }
 
   // The toolbox field at (x, y), or 0; below the last command there is none.
   int fieldAt(int x, int y) const {
-    const int top = ToolboxTop + ToolboxShift(m_season.TeamCount);
-    const int bottom = ToolboxBottom + ToolboxShift(m_season.TeamCount);
+    const int top = ToolboxTop + ToolboxShift(ListRoom(m_season.TeamCount));
+    const int bottom = ToolboxBottom + ToolboxShift(ListRoom(m_season.TeamCount));
     if (x < ToolboxClickLeft || x > ToolboxClickRight || y < top || y >= bottom) return 0;
     const int row = (y - top) / ToolboxRowHeight + 1;
     const int field = x < ToolboxDivider ? 2 * row - 1 : 2 * row;
@@ -359,6 +397,7 @@ class FixtureBuilderView {
     }
     m_replaced.clear();
     m_nextSlot = 0;
+    m_gamePage = 0;
     m_typed = 0;
     draw();
   }
@@ -403,6 +442,11 @@ class FixtureBuilderView {
     c.text(ColumnX(m_nextSlot % 2 == 0 ? HomeColumn : AwayColumn), gameY(m_nextSlot / 2), m_season.TeamName[team]);
     ++m_nextSlot;
     changed();
+    // The next slot on the next page of games: that page comes into sight.
+    if (nextSlotPage() != gamePage()) {
+      m_gamePage = nextSlotPage();
+      draw();
+    }
     m_ui.refresh();
   }
 
@@ -426,6 +470,7 @@ class FixtureBuilderView {
     }
     if (m_nextSlot == 0 || m_replaced.empty()) return;
     --m_nextSlot;
+    m_gamePage = nextSlotPage();
     const int team = matchday[m_nextSlot];
     if (team < m_season.TeamCount) m_available[team] = true;
     matchday[m_nextSlot] = m_replaced.back();
@@ -468,6 +513,8 @@ class FixtureBuilderView {
         return -1;
       }
       if (e.kind == InputEvent::Kind::MouseDown && e.code == MouseButton::Left) team = teamAt(e.x, e.y);
+      if (e.kind == InputEvent::Kind::KeyDown && (e.code == Key::PageDown || e.code == Key::PageUp))
+        turnListPage(e.code == Key::PageDown ? 1 : -1);
       if (e.kind == InputEvent::Kind::Char) {
         if (e.code == Typed::Escape) return -1;
         if (e.code >= '0' && e.code <= '9') {
@@ -541,7 +588,16 @@ class FixtureBuilderView {
     c.setOpaque(true);
   }
 
-  int gameY(int game) const { return FirstGameY + game * GamePitch(m_season.GamesPerMatchday); }
+  int gamePage() const { return GamePagesOf(m_season.GamesPerMatchday).clamp(m_gamePage); }
+  // The page of games that holds the slot filled next.
+  int nextSlotPage() const {
+    const RowPages pages = GamePagesOf(m_season.GamesPerMatchday);
+    return pages.pageOf(std::min(m_nextSlot / 2, pages.Rows - 1));
+  }
+  int gameY(int game) const {
+    const RowPages pages = GamePagesOf(m_season.GamesPerMatchday);
+    return FirstGameY + pages.placeOf(game) * GamePitch(std::min(pages.Rows, pages.PerPage));
+  }
 
   void draw() {
     Canvas& c = m_ui.canvas();
@@ -557,7 +613,7 @@ class FixtureBuilderView {
   void drawToolbox() {
     Canvas& c = m_ui.canvas();
     textStyle(Black);
-    const int shift = ToolboxShift(m_season.TeamCount);
+    const int shift = ToolboxShift(ListRoom(m_season.TeamCount));
     const int top = ToolboxTop + shift;
     const int bottom = ToolboxBottom + shift;
     c.text(ToolboxTitleX, ToolboxTitleY + shift, ToolboxTitle);
@@ -573,24 +629,36 @@ class FixtureBuilderView {
 
   void drawTeamList() {
     Canvas& c = m_ui.canvas();
-    c.fillRect(ListLeft, ListTop, ListRight, ListBottom(m_season.TeamCount), Silver);
-    c.rect(ListLeft, ListTop, ListRight, ListBottom(m_season.TeamCount), Black);
-    for (int team = 0; team < m_season.TeamCount; ++team) drawTeam(team);
+    const int bottom = ListBottom(ListRoom(m_season.TeamCount));
+    c.fillRect(ListLeft, ListTop, ListRight, bottom, Silver);
+    c.rect(ListLeft, ListTop, ListRight, bottom, Black);
+    const RowPages pages = ListPagesOf(m_season.TeamCount);
+    for (int team = pages.first(m_listPage); team < pages.end(m_listPage); ++team) drawTeam(team);
+    textStyle(Black);
+    if (pages.count() > 1) c.text(ListLeft, ListHintY, PageHint("Bild auf/ab", m_listPage, pages.count()));
   }
 
-  // Team i (1-based) in row (i + 1) / 2, odd numbers left; a team placed on
-  // the matchday in silver.
+  // Team i (1-based) in row (i + 1) / 2 of its page, odd numbers left; a
+  // team placed on the matchday in silver; a team of another page of the
+  // list is not drawn.
   void drawTeam(int team) {
+    const RowPages pages = ListPagesOf(m_season.TeamCount);
+    if (pages.pageOf(team) != m_listPage) return;
     Canvas& c = m_ui.canvas();
     const int number = team + 1;
-    const int row = (number + 1) / 2;
-    const bool left = number % 2 == 1;
+    const int place = pages.placeOf(team) + 1;
+    const int row = (place + 1) / 2;
+    const bool left = place % 2 == 1;
     const int y = 25 + ListRowHeight * row;
     const int cellX = left ? LeftCellX : RightCellX;
     c.fillRect(cellX, y - 3, cellX + CellWidth, y + 13, White);
     c.rect(cellX, y - 3, cellX + CellWidth, y + 13, DarkGrey);
     textStyle(m_available[team] ? Black : Silver);
-    c.text(left ? LeftTeamX : RightTeamX, y, right(number, 2) + " " + m_season.TeamName[team]);
+    // A three-digit number takes the place of the name's last character, so
+    // that the cell holds it.
+    const std::string& name = m_season.TeamName[team];
+    c.text(left ? LeftTeamX : RightTeamX, y,
+           right(number, 2) + " " + (number >= 100 ? name.substr(0, EmptyTeamName.size() - 1) : name));
     textStyle(Black);
   }
 
@@ -600,7 +668,12 @@ class FixtureBuilderView {
     c.text(ColumnX(HeadingColumn), RowY(HeadingRow),
            right(m_md + 1, 2) + ". Spieltag " + m_season.MatchdayDate[m_md] + " ");
     const uint8_t* matchday = m_season.Fixture[m_md];
-    for (int game = 0; game < m_season.GamesPerMatchday; ++game) {
+    const RowPages pages = GamePagesOf(m_season.GamesPerMatchday);
+    const int page = gamePage();
+    if (pages.count() > 1)
+      c.text(ColumnX(GameRangeColumn), RowY(HeadingRow),
+             "Spiele " + str(pages.first(page) + 1) + "-" + str(pages.end(page)) + "/" + str(pages.Rows));
+    for (int game = pages.first(page); game < pages.end(page); ++game) {
       const int home = matchday[2 * game];
       const int away = matchday[2 * game + 1];
       // A game with an empty or unknown slot shows no team at all.
@@ -622,6 +695,8 @@ class FixtureBuilderView {
   bool m_cleared = false;             // "löschen" was the last command
   bool m_repairAllowed = false;       // JA to re-pairing the matchday opened, which holds results
   int m_typed = 0;                    // the team number typed so far
+  int m_listPage = 0;                 // the page of the team list shown
+  int m_gamePage = 0;                 // the page of the matchday's games shown
   bool m_done = false;
 };
 

@@ -20,6 +20,8 @@ const std::string SecondHalfTitle = Utf8ToCp1252("RÜCKRUNDE");
 const std::string FirstHalfFile = "Spielplan Hinrunde";
 const std::string SecondHalfFile = "Spielplan Rückrunde";
 
+const std::string ContinuedMark = " (Forts.)";
+
 std::string Heading(const Season& s, int md) { return str(md + 1) + ". Spieltag, " + DosToAnsi(s.MatchdayDate[md]); }
 
 }  // namespace
@@ -52,6 +54,8 @@ void PrintFixtureList(AppState& state, Ui& ui) {
   y += 2 * rh;
   printer.text(36 * cw, y, firstHalf ? FirstHalfTitle : SecondHalfTitle);
   y -= rh;
+  // The lowest row a game line may take on a sheet.
+  const int lastRow = printer.pageHeight() - 2 * rh;
   for (int md = firstMd; md <= lastMd; md += 2) {
     y += 3 * rh;
     const bool right = md + 1 < s.MatchdayCount;
@@ -59,6 +63,15 @@ void PrintFixtureList(AppState& state, Ui& ui) {
     if (right) printer.text(50 * cw, y, Heading(s, md + 1));
     for (int slot = 0; slot < s.TeamCount; slot += 2) {
       y += rh;
+      // A pair of matchdays with more games than a sheet has rows (more
+      // than 116 teams) goes on on the next sheet under its headings again.
+      if (y > lastRow) {
+        printer.newPage();
+        y = 2 * rh;
+        printer.text(6 * cw, y, Heading(s, md) + ContinuedMark);
+        if (right) printer.text(50 * cw, y, Heading(s, md + 1) + ContinuedMark);
+        y += rh;
+      }
       const GameText left = GameTexts(s, md, slot);
       if (left.isGame) printer.text(cw, y, PrintedGameLine(left));
       if (!right) continue;
@@ -67,7 +80,7 @@ void PrintFixtureList(AppState& state, Ui& ui) {
     }
     // A new sheet only when another pair of matchdays follows, so the
     // printer never puts out an empty last page.
-    if (y + blockHeight > printer.pageHeight() - 2 * rh && md + 2 <= lastMd) {
+    if (y + blockHeight > lastRow && md + 2 <= lastMd) {
       printer.newPage();
       y = 2 * rh;
     }

@@ -3,11 +3,14 @@
 #include <QFont>
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "league/codepage.h"
 #include "league/new_league.h"
 #include "league/text_format.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -25,6 +28,23 @@ constexpr int FieldHeight = 22;
 
 int RowY(int row) { return 28 * row + 10; }
 
+// 48 dates (the 2. Bundesliga of 24 teams has 46) fit the main window's
+// height; a longer season lists them 48 to a page, with a line that says
+// which page is shown and a scroll bar.
+constexpr int WholeDates = 48;
+constexpr int DatesPerPage = 12 * Columns;
+constexpr int DialogWidth = 488;
+constexpr int PageBarX = 470;
+constexpr int PageBarWidth = 14;
+RowPages DatePagesOf(int matchdays) {
+  return {matchdays, matchdays <= WholeDates ? std::max(matchdays, 1) : DatesPerPage};
+}
+// Up to 48 dates stand on one page; their dialog keeps to the main window.
+int DialogHeight(int matchdays) {
+  if (DatePagesOf(matchdays).count() == 1) return std::min(7 * (matchdays - 1) + 100, Canvas::Height - 20);
+  return RowY(DatesPerPage / Columns - 1) + 2 * 28 + 26 + 8;
+}
+
 // "05.08.2022": two-digit day and month, four-digit year.
 std::string DateText(const CalendarDate& date) {
   char text[16];
@@ -41,8 +61,9 @@ class MatchdayDatesDialog {
       : m_state(state),
         m_ui(ui),
         m_season(state.season),
-        m_dates(ui, MatchdayDatesDialogNo, DatesTitle, 10, 20, 488, 7 * (state.season.MatchdayCount - 1) + 100),
-        m_calendar(ui, DateCalendarDialogNo, CalendarTitle, 506, 20, 284, 290, m_dates) {
+        m_dates(ui, MatchdayDatesDialogNo, DatesTitle, 10, 20, DialogWidth, DialogHeight(state.season.MatchdayCount)),
+        m_calendar(ui, DateCalendarDialogNo, CalendarTitle, 506, 20, 284, 290, m_dates),
+        m_pages(DatePagesOf(state.season.MatchdayCount)) {
     buildDates();
     buildCalendar();
   }
@@ -61,11 +82,23 @@ class MatchdayDatesDialog {
     m_dates.setFont(courier);
     int lastRowY = RowY(0);
     for (int md = 0; md < m_season.MatchdayCount; ++md) {
-      const int x = ColumnX[md % Columns];
-      lastRowY = RowY(md / Columns);
-      m_dates.label(m_dates.anonymousId(), x - 25, lastRowY + 3, 25, 20, std::to_string(md + 1) + ":");
+      const int place = m_pages.placeOf(md);
+      const int x = ColumnX[place % Columns];
+      const int y = RowY(place / Columns);
+      lastRowY = std::max(lastRowY, y);
+      const int number = m_dates.anonymousId();
+      // A three-digit number fills the room before its field without the colon.
+      m_dates.label(number, x - 25, y + 3, 25, 20, std::to_string(md + 1) + (md + 1 < 100 ? ":" : ""));
       // The dates stand in the fields as the season holds them.
-      m_dates.edit(Date + md, x, lastRowY, FieldWidth, FieldHeight, m_season.MatchdayDate[md]);
+      m_dates.edit(Date + md, x, y, FieldWidth, FieldHeight, m_season.MatchdayDate[md]);
+      m_rowControls.push_back({number, Date + md});
+    }
+    if (m_pages.count() > 1) {
+      m_dates.label(Page, 8, lastRowY + 31, 300, 20, "");
+      m_dates.scrollBar(PageBar, PageBarX, RowY(0), PageBarWidth, lastRowY + FieldHeight - RowY(0), 0,
+                        m_pages.count() - 1, 0);
+      lastRowY += 28;
+      showPage(0);
     }
     const int buttonsY = lastRowY + 30;
     m_dates.button(Ok, 100, buttonsY, 120, 26, "&OK");
@@ -83,6 +116,10 @@ class MatchdayDatesDialog {
 
   void handle(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::Close) m_done = true;
+    if (e.kind == InputEvent::Kind::KeyDown && (e.code == Key::PageDown || e.code == Key::PageUp)) {
+      turnTo(m_page + (e.code == Key::PageDown ? 1 : -1));
+      return;
+    }
     if (e.kind != InputEvent::Kind::DialogCommand) return;
     if (e.dialog == MatchdayDatesDialogNo) datesCommand(e.code);
     if (e.dialog == DateCalendarDialogNo) calendarCommand(e.code);
@@ -100,9 +137,25 @@ class MatchdayDatesDialog {
       case Dialog::CloseBox:
         m_done = true;
         break;
+      case PageBar:
+        turnTo(m_dates.value(PageBar));
+        break;
       default:
         break;
     }
+  }
+
+  // The fields of the other pages keep their dates; Tab runs through the page shown.
+  void showPage(int page) {
+    if (m_pages.count() <= 1) return;
+    m_page = m_pages.clamp(page);
+    ShowDialogPage(m_dates, m_rowControls, m_pages, m_page, Page, PageBar);
+  }
+
+  void turnTo(int page) {
+    if (m_pages.count() <= 1) return;
+    showPage(page);
+    m_dates.focus(Date + m_pages.first(m_page));
   }
 
   void calendarCommand(int id) {
@@ -142,12 +195,16 @@ class MatchdayDatesDialog {
     const int typed = std::stoi(text);
     const int target = std::clamp(typed, 1, static_cast<int>(m_season.MatchdayCount));
     m_target = target;
+    if (m_pages.pageOf(target - 1) != m_page) showPage(m_pages.pageOf(target - 1));
     m_calendar.setValue(TargetBar, target);
     if (target != typed) m_calendar.setText(Target, str(target));
   }
 
+  // The page of the target matchday comes into sight, so the date a click
+  // gives it is seen.
   void showTarget(int target) {
     m_target = target;
+    if (target <= m_season.MatchdayCount && m_pages.pageOf(target - 1) != m_page) showPage(m_pages.pageOf(target - 1));
     m_calendar.setValue(TargetBar, target);
     m_calendar.setText(Target, str(target));
   }
@@ -157,6 +214,9 @@ class MatchdayDatesDialog {
   Season& m_season;
   Dialog m_dates;
   Dialog m_calendar;
+  RowPages m_pages;
+  std::vector<std::vector<int>> m_rowControls;  // each matchday's number and field
+  int m_page = 0;
   int m_target = 1;  // 1-based
   bool m_done = false;
 };

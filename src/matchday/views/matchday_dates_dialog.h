@@ -15,6 +15,10 @@ namespace MatchdayDatesControl {
 constexpr int Date = 100;  // the field of matchday md (0-based) has the id Date + md
 constexpr int Ok = 10;
 constexpr int Cancel = 20;
+// A season of more matchdays than the dialog has rows for lists them a page
+// at a time: the page shown, and the scroll bar that chooses it.
+constexpr int Page = 30;
+constexpr int PageBar = 40;
 }  // namespace MatchdayDatesControl
 
 namespace DateCalendarControl {

@@ -10,6 +10,7 @@
 #include "matchday/views/result_entry.h"
 #include "session/session.h"
 #include "ui/alert_box.h"
+#include "ui/paging.h"
 #include "ui/printing.h"
 
 namespace kelvaro {
@@ -20,12 +21,15 @@ const std::string SaveQuestion = "Ergebnisse speichern";
 
 // Each key with what it does, as many result keys as matchdays are shown,
 // in the DOS code page the box draws.
-std::string HelpText(int shown) {
+// A league whose matchdays have more games than the view has lines also
+// names the keys that page through the games.
+std::string HelpText(int shown, bool gamesPaged) {
   const std::string step = std::to_string(shown);
   const std::string results = shown == 2 ? "1 und 2" : "1 bis " + step;
+  const std::string pages = gamesPaged ? "|Bild ab weitere Spiele   Bild auf vorige Spiele" : "";
   return Utf8ToCp850("Befehlstasten:|" + results + "  Ergebnisse eingeben|+ nächster Spieltag   - voriger Spieltag|F " +
-                     step + " Spieltage vor   B " + step +
-                     " Spieltage zurück|H erster Spieltag   Z letzter Spieltag|S sichern   D drucken   X, ESC Ende");
+                     step + " Spieltage vor   B " + step + " Spieltage zurück" + pages +
+                     "|H erster Spieltag   Z letzter Spieltag|S sichern   D drucken   X, ESC Ende");
 }
 
 // The pop-up's commands (DOS code page), its result lines for the places
@@ -52,14 +56,55 @@ constexpr int LineHeight = 11;
 // twelve of the 22-team league.
 int BlockRowsOf(const Season& s) { return std::max(12, (s.TeamCount + 1) / 2 + 1); }
 
+// The lines the canvas has below the title: a block of two matchdays starts
+// on line 2 and ends on line 38, so one block holds the 36 games of a
+// league of 72 teams whole.
+constexpr int FirstBlockLine = 2;
+constexpr int LinesOfCanvas = Canvas::Height / LineHeight;  // 39
+constexpr int WholeGames = LinesOfCanvas - FirstBlockLine - 1;
+// A bigger league shows the games of its matchdays a page at a time, the
+// page hint on the canvas's last line below them.
+constexpr int GamesPerPage = WholeGames - 1;
+constexpr int HintX = 560;
+constexpr int HintY = 420;
+
+int GameLinesOf(const Season& s) { return (s.TeamCount + 1) / 2; }
+
+RowPages GamePagesOf(const Season& s) {
+  const int games = GameLinesOf(s);
+  return {games, games <= WholeGames ? std::max(games, 1) : GamesPerPage};
+}
+
 constexpr int MenuTop = 24;
 constexpr int MenuMaxLeft = 480;
 constexpr int MenuClickBottom = 415;  // clicks below the fixture list open no menu
 
-void SetFirstShown(AppState& state, int md) { state.FirstShownMd = std::clamp(md, 0, LastFirstShownMd(state.season)); }
+// Other matchdays shown start again at their first game.
+void SetFirstShown(AppState& state, int md) {
+  const int first = std::clamp(md, 0, LastFirstShownMd(state.season));
+  if (first != state.FirstShownMd) state.FirstShownGame = 0;
+  state.FirstShownMd = first;
+}
+
+// Page Down shows the next page of the games of the matchdays shown, and
+// after their last page the next matchdays; Page Up goes back alike, onto
+// the last page of the matchdays before. Where every game fits, both page
+// through the season by the matchdays shown.
+void StepPage(AppState& state, int direction) {
+  const RowPages pages = GamePagesOf(state.season);
+  const int shown = ShownMatchdays(state.season);
+  const int page = pages.pageOf(state.FirstShownGame) + direction;
+  if (page >= 0 && page < pages.count()) {
+    state.FirstShownGame = pages.first(page);
+    return;
+  }
+  const int before = state.FirstShownMd;
+  SetFirstShown(state, before + direction * shown);
+  if (direction < 0 && state.FirstShownMd != before) state.FirstShownGame = pages.first(pages.count() - 1);
+}
 
 void ShowHelp(const Season& s, Ui& ui) {
-  AlertBox(ui, HelpButton, 1, HelpText(ShownMatchdays(s)), 0, 0, true);
+  AlertBox(ui, HelpButton, 1, HelpText(ShownMatchdays(s), GamePagesOf(s).count() > 1), 0, 0, true);
   ui.pause(1000);
   ui.waitMouseUp();
 }
@@ -84,17 +129,17 @@ void ShowCommandMenu(AppState& state, Ui& ui, int x) {
   MatchdayKey(state, ui, static_cast<uint8_t>(key));
 }
 
-// A key going down: Page Up to Down page through the season, F1 shows the
+// A key going down: Page Up to Down page through the season (and through
+// the games of a matchday that has more than the view has lines), F1 shows the
 // command keys; every key draws the view again.
 void NavigationKey(AppState& state, Ui& ui, int vk) {
   const int first = state.FirstShownMd;
-  const int shown = ShownMatchdays(state.season);
   switch (vk) {
     case Key::PageUp:
-      SetFirstShown(state, first - shown);
+      StepPage(state, -1);
       break;
     case Key::PageDown:
-      SetFirstShown(state, first + shown);
+      StepPage(state, +1);
       break;
     case Key::Home:
       SetFirstShown(state, 0);
@@ -169,6 +214,7 @@ void ShowMatchdayView(AppState& state, Ui& ui) {
   if (s.TeamCount == 0 || s.MatchdayCount == 0) return;
   state.LeaveView = false;
   state.FirstShownMd = 0;
+  state.FirstShownGame = 0;
   ui.canvas().clearToWhite();
   // The current matchday in the middle row when possible.
   if (s.CurrentMatchday > 2) SetFirstShown(state, std::min<int>(s.MatchdayCount - 6, s.CurrentMatchday - 2));
@@ -194,19 +240,24 @@ void DrawMatchdayView(AppState& state, Ui& ui) {
   c.text(700, 6, "F1: Hilfe");
   ui.setVerticalPosition(state.FirstShownMd);
   const int rowHeight = state.RowHeight;
-  int line = 2;
+  const RowPages pages = GamePagesOf(s);
+  const int page = pages.pageOf(state.FirstShownGame);
+  const int firstGame = pages.first(page);
+  const int endGame = pages.end(page);
+  int line = FirstBlockLine;
   for (int block = 0; block < ShownMatchdays(s) / 2; ++block) {
     for (int column = 0; column < 2; ++column) {
       const int md = state.FirstShownMd + 2 * block + column;
       if (md >= s.MatchdayCount) continue;
       c.text(column ? 442 : 56, line * rowHeight, str(md + 1) + ". Spieltag " + s.MatchdayDate[md] + " ");
-      for (int slot = 0; slot < s.TeamCount; slot += 2) {
-        const GameText g = GameTexts(s, md, slot);
-        if (g.isGame) c.text(column ? 390 : 4, (line + 1 + slot / 2) * rowHeight, g.line());
+      for (int game = firstGame; game < endGame; ++game) {
+        const GameText g = GameTexts(s, md, 2 * game);
+        if (g.isGame) c.text(column ? 390 : 4, (line + 1 + game - firstGame) * rowHeight, g.line());
       }
     }
     line += state.BlockRows;
   }
+  if (pages.count() > 1) c.text(HintX, HintY, PageHint("Bild auf/ab", page, pages.count()));
   ui.refresh();
 }
 

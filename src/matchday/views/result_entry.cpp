@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "league/codepage.h"
 #include "league/text_format.h"
@@ -13,6 +15,7 @@
 #include "matchday/views/matchday_view.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -28,10 +31,25 @@ constexpr int MaxTeamsWithGivenIds = 50;
 
 int RowTop(int slot) { return 13 * slot + 33; }
 
+// Thirteen games fit the main window's height; a league of more games lists
+// them twelve to a page, the page's number beside the heading and a scroll
+// bar beside the games.
+constexpr int WholeRows = 13;
+constexpr int RowsPerPage = 12;
+RowPages GameRowsOf(const Season& season) {
+  const int games = (season.TeamCount + 1) / 2;
+  return {games, games <= WholeRows ? std::max(games, 1) : RowsPerPage};
+}
+// The top of the row of the game in `slot` on its page.
+int PlacedRowTop(const Season& season, int slot) { return RowTop(2 * GameRowsOf(season).placeOf(slot / 2)); }
+
 // As high as its games and buttons; it opens 60 pixels down, or higher
 // where a league of more than 22 teams would reach below the main window.
 constexpr int ButtonHeight = 28;
-int ButtonsTop(const Season& season) { return RowTop(std::max(0, (season.TeamCount + 1) / 2 - 1) * 2) + 2 + 36; }
+int ButtonsTop(const Season& season) {
+  const RowPages rows = GameRowsOf(season);
+  return RowTop(std::max(0, std::min(rows.Rows, rows.PerPage) - 1) * 2) + 2 + 36;
+}
 int DialogHeight(const Season& season) { return ButtonsTop(season) + ButtonHeight + 12; }
 int DialogTop(const Season& season) { return std::clamp(Canvas::Height - DialogHeight(season), 0, 60); }
 
@@ -74,33 +92,48 @@ QFont DialogFont() {
 
 // The separators ":", "(" and ")" stand in labels narrower than one
 // character; centred, their glyph shows inside the label.
-void Separator(Dialog& dialog, int x, int y, int width, const char* text) {
+int Separator(Dialog& dialog, int x, int y, int width, const char* text) {
   const int id = dialog.anonymousId();
   dialog.label(id, x, y, width, 24, text);
   if (auto* label = qobject_cast<QLabel*>(dialog.control(id))) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return id;
 }
 
-void BuildDialog(const Season& season, Dialog& dialog) {
+// Returns the ids of each game row's controls, its separators included.
+std::vector<std::vector<int>> BuildDialog(const Season& season, Dialog& dialog) {
   dialog.setFont(DialogFont());
   // Creation order is the Tab order: the two matchday buttons, then the
   // fields game by game, then OK and Abbruch.
   dialog.label(ResultControl::Heading, 54, 10, 220, 24, "");
   dialog.button(ResultControl::Previous, 34, 6, 20, 24, "-");
   dialog.button(ResultControl::Next, 280, 6, 20, 24, "+");
+  std::vector<std::vector<int>> rowControls;
   for (int slot = 0; slot < season.TeamCount; slot += 2) {
-    const int y = RowTop(slot);
+    const int y = PlacedRowTop(season, slot);
     const ResultRowIds row = ResultRow(season.TeamCount, slot);
+    std::vector<int> ids = {row.homeName, row.awayName, row.homeHalf, row.awayHalf, row.homeFull, row.awayFull};
+    const auto separator = [&](int x, int width, const char* text) {
+      ids.push_back(Separator(dialog, x, y + 2, width, text));
+    };
     dialog.label(row.homeName, 4, y + 2, 154, 24, "");
-    Separator(dialog, 177, y + 2, 4, ":");
+    separator(177, 4, ":");
     dialog.label(row.awayName, 188, y + 2, 154, 24, "");
-    Separator(dialog, 343, y + 2, 8, "(");
+    separator(343, 8, "(");
     dialog.edit(row.homeHalf, 352, y, 30, 22, "", true);
-    Separator(dialog, 385, y + 2, 4, ":");
+    separator(385, 4, ":");
     dialog.edit(row.awayHalf, 389, y, 30, 22, "", true);
-    Separator(dialog, 420, y + 2, 8, ")");
+    separator(420, 8, ")");
     dialog.edit(row.homeFull, 440, y, 30, 22, "", true);
-    Separator(dialog, 473, y + 2, 4, ":");
+    separator(473, 4, ":");
     dialog.edit(row.awayFull, 477, y, 30, 22, "", true);
+    rowControls.push_back(ids);
+  }
+  const RowPages rows = GameRowsOf(season);
+  if (rows.count() > 1) {
+    dialog.label(ResultControl::Page, 310, 10, 216, 22, "");
+    const int barTop = RowTop(0) + 2;
+    dialog.scrollBar(ResultControl::PageBar, 512, barTop, 14, RowTop(2 * (RowsPerPage - 1)) + 24 - barTop, 0,
+                     rows.count() - 1, 0);
   }
   const int buttonsTop = ButtonsTop(season);
   dialog.button(ResultControl::Ok, 133, buttonsTop, 120, ButtonHeight, "&OK");
@@ -108,6 +141,7 @@ void BuildDialog(const Season& season, Dialog& dialog) {
   // Enter in a goal field stores the matchday, as OK does; Tab still moves
   // from field to field.
   dialog.setDefaultButton(ResultControl::Ok);
+  return rowControls;
 }
 
 // The Tab key press after opening and after "+"/"-": from the matchday
@@ -124,9 +158,12 @@ class ResultEntry {
   ResultEntry(AppState& state, Ui& ui)
       : m_state(state),
         m_ui(ui),
-        m_dialog(ui, ResultDialogNo, DialogTitle, 100, DialogTop(state.season), 530, DialogHeight(state.season)) {
-    BuildDialog(state.season, m_dialog);
+        m_dialog(ui, ResultDialogNo, DialogTitle, 100, DialogTop(state.season), 530, DialogHeight(state.season)),
+        m_rows(GameRowsOf(state.season)) {
+    m_rowControls = BuildDialog(state.season, m_dialog);
     FillDialog(state, m_dialog);
+    // The page that holds the first game the matchday view shows.
+    showPage(m_rows.pageOf(state.FirstShownGame));
   }
 
   void run() {
@@ -142,8 +179,15 @@ class ResultEntry {
       m_done = true;
       return;
     }
+    if (e.kind == InputEvent::Kind::KeyDown && (e.code == Key::PageDown || e.code == Key::PageUp)) {
+      turnTo(m_page + (e.code == Key::PageDown ? 1 : -1));
+      return;
+    }
     if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != ResultDialogNo) return;
     switch (e.code) {
+      case ResultControl::PageBar:
+        turnTo(m_dialog.value(ResultControl::PageBar));
+        break;
       case ResultControl::Next:
         step(+1);
         break;
@@ -151,7 +195,7 @@ class ResultEntry {
         step(-1);
         break;
       case ResultControl::Ok:
-        if (!StoreResults(m_state, m_ui, m_dialog)) break;
+        if (!StoreResults(m_state, m_ui, m_dialog, showSlot())) break;
         m_state.DialogCancelled = false;
         m_done = true;
         break;
@@ -166,17 +210,43 @@ class ResultEntry {
 
   // Stores the matchday shown, then shows the one before or after it within the season.
   void step(int direction) {
-    if (!StoreResults(m_state, m_ui, m_dialog)) return;
+    if (!StoreResults(m_state, m_ui, m_dialog, showSlot())) return;
     Season& season = m_state.season;
     season.CurrentMatchday =
         static_cast<uint8_t>(std::clamp(season.CurrentMatchday + direction, 0, season.MatchdayCount - 1));
     FillDialog(m_state, m_dialog);
+    showPage(m_page);
     SendTab(m_dialog);
+  }
+
+  // Only the games of one page are shown and take the Tab key; the fields of
+  // the other pages keep what was typed into them until the matchday is stored.
+  void showPage(int page) {
+    if (m_rows.count() <= 1) return;
+    m_page = m_rows.clamp(page);
+    ShowDialogPage(m_dialog, m_rowControls, m_rows, m_page, ResultControl::Page, ResultControl::PageBar);
+    const Season& season = m_state.season;
+    for (int slot = 0; slot < season.TeamCount; slot += 2)
+      if (m_rows.pageOf(slot / 2) == m_page && !HasPairing(season, season.CurrentMatchday, slot))
+        ShowRow(m_dialog, ResultRow(season.TeamCount, slot), false);
+  }
+
+  void turnTo(int page) {
+    if (m_rows.count() <= 1) return;
+    showPage(page);
+    SendTab(m_dialog);
+  }
+
+  std::function<void(int)> showSlot() {
+    return [this](int slot) { showPage(m_rows.pageOf(slot / 2)); };
   }
 
   AppState& m_state;
   Ui& m_ui;
   Dialog m_dialog;
+  RowPages m_rows;
+  std::vector<std::vector<int>> m_rowControls;
+  int m_page = 0;
   bool m_done = false;
 };
 
@@ -211,7 +281,7 @@ void FillDialog(const AppState& state, Dialog& dialog) {
   }
 }
 
-bool StoreResults(AppState& state, Ui& ui, Dialog& dialog) {
+bool StoreResults(AppState& state, Ui& ui, Dialog& dialog, const std::function<void(int slot)>& showSlot) {
   Season& season = state.season;
   const int md = season.CurrentMatchday;
   auto textsOf = [&dialog](const ResultRowIds& row) {
@@ -230,6 +300,7 @@ bool StoreResults(AppState& state, Ui& ui, Dialog& dialog) {
     const std::string& alert = check.problem == GameFieldCheck::Problem::HalfTimeAbove ? HalfTimeAlert
                                : check.problem == GameFieldCheck::Problem::OneSideOnly ? OneSideAlert
                                                                                        : GoalsAlert;
+    if (showSlot) showSlot(slot);
     StandardAlert(ui, MessageIcon::Warning, alert, 1, "&OK");
     dialog.focus(FieldIds(row)[check.field]);
     return false;

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "league/codepage.h"
 #include "league/files.h"
@@ -9,6 +11,7 @@
 #include "league/season_file.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -24,6 +27,18 @@ constexpr int ButtonWidth = 120;
 constexpr int ButtonHeight = 26;
 
 int RowY(int row) { return 26 * row + 6; }
+
+// 26 names fit the main window's height; a bigger league lists them 26 to
+// a page, with a line that says which page is shown and a scroll bar.
+constexpr int NamesPerPage = 26;
+constexpr int DialogWidth = 406;
+constexpr int PageBarX = 386;
+constexpr int PageBarWidth = 14;
+RowPages NamePagesOf(int teams) { return {teams, teams <= NamesPerPage ? std::max(teams, 1) : NamesPerPage}; }
+int DialogHeight(int teams) {
+  if (NamePagesOf(teams).count() == 1) return 13 * (teams - 1) + 88;
+  return RowY(NamesPerPage / 2 - 1) + 2 * 26 + ButtonHeight + 8;
+}
 
 // What a file read gives as a load result, so the user reads the same
 // sentences as for loading a season.
@@ -49,7 +64,8 @@ class TeamNamesDialog {
       : m_state(state),
         m_ui(ui),
         m_season(state.season),
-        m_dialog(ui, TeamNamesDialogNo, Title, 190, 20, 406, 13 * (state.season.TeamCount - 1) + 88) {
+        m_dialog(ui, TeamNamesDialogNo, Title, 190, 20, DialogWidth, DialogHeight(state.season.TeamCount)),
+        m_pages(NamePagesOf(state.season.TeamCount)) {
     build();
   }
 
@@ -69,11 +85,20 @@ class TeamNamesDialog {
     int lastRowY = RowY(0);
     for (int team = 0; team < teams; ++team) {
       const bool rightColumn = team % 2 == 1;
-      lastRowY = RowY(team / 2);
-      m_dialog.label(m_dialog.anonymousId(), rightColumn ? 190 : 4, lastRowY + 3, 34, 20,
-                     std::to_string(team + 1) + ":");
-      m_dialog.edit(Name + team, rightColumn ? 224 : 38, lastRowY, FieldWidth, FieldHeight,
+      const int y = RowY(m_pages.placeOf(team) / 2);
+      lastRowY = std::max(lastRowY, y);
+      const int number = m_dialog.anonymousId();
+      m_dialog.label(number, rightColumn ? 190 : 4, y + 3, 34, 20, std::to_string(team + 1) + ":");
+      m_dialog.edit(Name + team, rightColumn ? 224 : 38, y, FieldWidth, FieldHeight,
                     DosToAnsi(m_season.TeamName[team]));
+      m_rowControls.push_back({number, Name + team});
+    }
+    if (m_pages.count() > 1) {
+      m_dialog.label(Page, 8, lastRowY + 29, 300, 20, "");
+      m_dialog.scrollBar(PageBar, PageBarX, RowY(0), PageBarWidth, lastRowY + FieldHeight - RowY(0), 0,
+                         m_pages.count() - 1, 0);
+      lastRowY += 26;
+      showPage(0);
     }
     const int buttonsY = lastRowY + 26;
     m_dialog.button(Ok, 8, buttonsY, ButtonWidth, ButtonHeight, "&OK");
@@ -84,8 +109,15 @@ class TeamNamesDialog {
 
   void handle(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::Close) m_done = true;
+    if (e.kind == InputEvent::Kind::KeyDown && (e.code == Key::PageDown || e.code == Key::PageUp)) {
+      turnTo(m_page + (e.code == Key::PageDown ? 1 : -1));
+      return;
+    }
     if (e.kind != InputEvent::Kind::DialogCommand || e.dialog != TeamNamesDialogNo) return;
     switch (e.code) {
+      case PageBar:
+        turnTo(m_dialog.value(PageBar));
+        break;
       case Ok:
         for (int team = 0; team < m_season.TeamCount; ++team)
           m_season.TeamName[team] = PadTeamName(AnsiToDos(m_dialog.text(Name + team)));
@@ -104,6 +136,19 @@ class TeamNamesDialog {
     }
   }
 
+  // The fields of the other pages keep their names; Tab runs through the page shown.
+  void showPage(int page) {
+    if (m_pages.count() <= 1) return;
+    m_page = m_pages.clamp(page);
+    ShowDialogPage(m_dialog, m_rowControls, m_pages, m_page, Page, PageBar);
+  }
+
+  void turnTo(int page) {
+    if (m_pages.count() <= 1) return;
+    showPage(page);
+    m_dialog.focus(Name + m_pages.first(m_page));
+  }
+
   // The names go into the fields only, so "&Abbruch" still undoes them.
   void load() {
     std::vector<std::string> names;
@@ -118,6 +163,9 @@ class TeamNamesDialog {
   Ui& m_ui;
   Season& m_season;
   Dialog m_dialog;
+  RowPages m_pages;
+  std::vector<std::vector<int>> m_rowControls;  // each team's number and field
+  int m_page = 0;
   bool m_done = false;
 };
 

@@ -17,6 +17,10 @@ constexpr int Name = 100;  // the field of team t has the id Name + t
 constexpr int Ok = 10;
 constexpr int Load = 20;
 constexpr int Cancel = 30;
+// A league of more teams than the dialog has rows for lists them a page at
+// a time: the page shown, and the scroll bar that chooses it.
+constexpr int Page = 40;
+constexpr int PageBar = 50;
 }  // namespace TeamNamesControl
 
 // Dlg_6; "&OK" stores every name dot-padded to 15 characters and clears

@@ -43,8 +43,9 @@ bool TypesNothing(int virtualKey) {
 
 }  // namespace
 
-void DrawMatchdayAxis(Canvas& canvas, const Season& s) {
-  const ChartGeometry g = ChartGeometryOf(s);
+void DrawMatchdayAxis(Canvas& canvas, const Season& s) { DrawMatchdayAxis(canvas, ChartGeometryOf(s), 0); }
+
+void DrawMatchdayAxis(Canvas& canvas, const ChartGeometry& g, int firstMatchday) {
   canvas.line(g.Left, AxisY, g.right(), AxisY, 0);
   const LabelOffsets offsets = LabelOffsetsFor(g.Teams);
   canvas.selectFont(8);
@@ -52,13 +53,16 @@ void DrawMatchdayAxis(Canvas& canvas, const Season& s) {
   // Columns too narrow for two digits between their ticks (more than 38
   // matchdays) number every second matchday, or every third beyond 78,
   // each centred on its column and drawn over the ticks, so that neither a
-  // tick nor the next number runs into a number.
-  if (g.Step < NarrowestLabelledColumn) {
-    const int every = (NarrowestLabelledColumn + g.Step - 1) / std::max(g.Step, 1);
+  // tick nor the next number runs into a number. Matchdays from 100 on
+  // have three digits and need the room of three.
+  const int lastNumber = firstMatchday + g.Matchdays;
+  const int narrowest = lastNumber >= 100 ? NarrowestLabelledColumn + 8 : NarrowestLabelledColumn;
+  if (g.Step < narrowest) {
+    const int every = (narrowest + g.Step - 1) / std::max(g.Step, 1);
     for (int k = 0; k < g.Matchdays; ++k) canvas.line(g.columnLeft(k), AxisY, g.columnLeft(k), TickBottom, 0);
     canvas.line(g.right(), AxisY, g.right(), TickBottom, 0);
     for (int k = 0; k < g.Matchdays; k += every) {
-      const std::string number = std::to_string(k + 1);
+      const std::string number = std::to_string(firstMatchday + k + 1);
       const int width = 8 * static_cast<int>(number.size());
       canvas.text(std::max(0, g.columnLeft(k) + (g.Step + 1 - width) / 2), LabelY, number);
     }
@@ -67,8 +71,8 @@ void DrawMatchdayAxis(Canvas& canvas, const Season& s) {
   int labelX = g.Left + (g.Matchdays == 30 ? 6 : 4);
   for (int k = 0; k < g.Matchdays; ++k) {
     canvas.line(g.columnLeft(k), AxisY, g.columnLeft(k), TickBottom, 0);
-    const std::string number = std::to_string(k + 1);
-    if (k + 1 <= 9) {
+    const std::string number = std::to_string(firstMatchday + k + 1);
+    if (firstMatchday + k + 1 <= 9) {
       canvas.text(labelX + offsets.oneDigit, LabelY, number);
     } else {
       const std::string label =

@@ -14,6 +14,9 @@ namespace kelvaro {
 // The baseline under the chart, a tick at each column edge and the matchday
 // numbers 1 … MatchdayCount under the columns, in font code 8 and black.
 void DrawMatchdayAxis(Canvas& canvas, const Season& s);
+// The same under the columns of `g`, numbered from matchday firstMatchday
+// (0-based) on: a page of a long season's matchdays.
+void DrawMatchdayAxis(Canvas& canvas, const ChartGeometry& g, int firstMatchday);
 
 // What ended a chart's wait.
 struct ChartKey {

@@ -41,6 +41,36 @@ constexpr int GoalBaseline = 391;
 constexpr int PixelsPerGoal = 6;
 constexpr int GoalTop = 65;  // the highest grid line, below the figures above the chart
 
+// A long season's matchdays, a page at a time, in columns of 19 pixels:
+// two digits of every count and of every matchday number fit them.
+constexpr int WholeMatchdays = 46;
+constexpr int MatchdaysPerPage = 38;
+constexpr int HintX = 560;
+constexpr int HintY = 420;
+
+// The geometry of the page's columns: a paged season's pages all have the
+// columns of a whole page, so the last page keeps their width.
+ChartGeometry PageGeometry(const Season& s) {
+  const RowPages pages = StatisticsPages(s);
+  return pages.count() > 1 ? ChartGeometryOfColumns(pages.PerPage, s.TeamCount) : ChartGeometryOf(s);
+}
+
+// The axis under the page's columns numbers only the season's matchdays:
+// the last page of a paged season ends where the season does.
+void DrawPageAxis(Canvas& c, const Season& s, const ChartGeometry& g, int page) {
+  const RowPages pages = StatisticsPages(s);
+  ChartGeometry shown = g;
+  shown.Matchdays = std::min(g.Matchdays, pages.end(page) - pages.first(page));
+  DrawMatchdayAxis(c, shown, pages.first(page));
+}
+
+void DrawPageHint(Canvas& c, const Season& s, int page) {
+  const RowPages pages = StatisticsPages(s);
+  if (pages.count() <= 1) return;
+  c.setTextColour(Black);
+  c.text(HintX, HintY, PageHint("+/-", pages.clamp(page), pages.count()));
+}
+
 // The DOS code page the canvas draws.
 const std::string PerHundred = Utf8ToCp850("Ø pro Hundert: ");
 const std::string PerMatchday = Utf8ToCp850("Ø pro Tag:");
@@ -77,10 +107,13 @@ void DrawBandFrame(Canvas& c, const ChartGeometry& g, const Band& band, int unit
   const int gridStep = unit >= 3 ? 1 : DashDotGames;
   for (int k = 0; k * unit < GridLines * PixelsPerGame; k += gridStep)
     Line(c, g, band.Baseline - k * unit, DarkGrey, LineStyle::Solid);
-  const int fiveGames = band.Baseline - DashDotGames * unit;
-  Line(c, g, fiveGames, Black, LineStyle::DashDot);
-  c.text(10, fiveGames - 5, "5");
-  c.text(782, fiveGames - 5, "5");
+  // The dash-dot line at five games, at ten or fifteen where five games are
+  // lower than a number (more than 46 teams), so its number stands clear of the 0.
+  const int markedGames = DashDotGames * ((12 + DashDotGames * unit - 1) / (DashDotGames * unit));
+  const int marked = band.Baseline - markedGames * unit;
+  Line(c, g, marked, Black, LineStyle::DashDot);
+  c.text(markedGames < 10 ? 10 : 2, marked - 5, str(markedGames));
+  c.text(782, marked - 5, str(markedGames));
   c.text(10, band.Baseline - 5, "0");
   c.text(782, band.Baseline - 5, "0");
 }
@@ -99,13 +132,20 @@ void DrawCountBar(Canvas& canvas, const ChartGeometry& g, int md, int count, int
   if (label) canvas.text(x + 5, baseline - 82, str(count));
 }
 
-void DrawMatchdayStatistics(Canvas& c, const Season& s) {
-  const ChartGeometry g = ChartGeometryOf(s);
+RowPages StatisticsPages(const Season& s) {
+  return {s.MatchdayCount, s.MatchdayCount <= WholeMatchdays ? std::max<int>(s.MatchdayCount, 1) : MatchdaysPerPage};
+}
+
+void DrawMatchdayStatistics(Canvas& c, const Season& s, int page) {
+  const ChartGeometry g = PageGeometry(s);
+  const RowPages pages = StatisticsPages(s);
+  const int first = pages.first(page);
   const SeasonStatistics stats = ComputeSeasonStatistics(s, StatisticsSpan::WholeSeason);
   c.clearToSilver();
   c.selectFont(8);
   c.text(240, 4, "Spieltag-Bilanz der " + s.LeagueTitle);
-  DrawMatchdayAxis(c, s);
+  DrawPageAxis(c, s, g, page);
+  DrawPageHint(c, s, page);
 
   const int unit = PixelsPerGameOf(s);
   for (const Band& band : Bands) DrawBandFrame(c, g, band, unit);
@@ -121,23 +161,63 @@ void DrawMatchdayStatistics(Canvas& c, const Season& s) {
          " ges.: " + str(total.HomeWins) + "s " + str(total.Draws) + "u " + str(total.AwayWins) + "n");
   c.text(CellX(38), CellY(3),
          PerHundred + str(stats.HomeWinPercent) + " " + str(stats.DrawPercent) + " " + str(stats.AwayWinPercent));
+  // Averages of ten and more (more than 20 teams) take a column more, so
+  // that a blank keeps them apart.
+  const bool wide = std::max({stats.HomeWinsPerMatchday, stats.DrawsPerMatchday, stats.AwayWinsPerMatchday}) >= 9.95;
+  const int width = wide ? 5 : 4;
   c.text(CellX(76), CellY(3),
-         PerMatchday + Decimal(stats.HomeWinsPerMatchday, 4, 1) + Decimal(stats.DrawsPerMatchday, 4, 1) +
-             Decimal(stats.AwayWinsPerMatchday, 4, 1));
+         PerMatchday + Decimal(stats.HomeWinsPerMatchday, width, 1) + Decimal(stats.DrawsPerMatchday, width, 1) +
+             Decimal(stats.AwayWinsPerMatchday, width, 1));
 
   // Every matchday of the season has its column; one without results stays empty.
-  for (size_t md = 0; md < stats.Matchdays.size(); ++md) {
-    const MatchdayFigures& day = stats.Matchdays[md];
+  const int end = std::min(pages.end(page), static_cast<int>(stats.Matchdays.size()));
+  for (int md = first; md < end; ++md) {
+    const MatchdayFigures& day = stats.Matchdays[static_cast<size_t>(md)];
     if (day.Games == 0) continue;
-    const int column = static_cast<int>(md);
-    DrawCountBar(c, g, column, day.HomeWins, HomeWinBand.Baseline, unit, true);
-    DrawCountBar(c, g, column, day.Draws, DrawBand.Baseline, unit, true);
-    DrawCountBar(c, g, column, day.AwayWins, AwayWinBand.Baseline, unit, true);
+    const int column = md - first;
+    DrawCountBar(c, g, column, day.HomeWins, HomeWinBand.Baseline, unit, false);
+    DrawCountBar(c, g, column, day.Draws, DrawBand.Baseline, unit, false);
+    DrawCountBar(c, g, column, day.AwayWins, AwayWinBand.Baseline, unit, false);
+  }
+  // The counts above the bands. Columns narrower than two digits and a gap
+  // (more than 44 matchdays) would set two neighbouring counts of two digits
+  // into one ("1012"): there the second of them stands a line higher, or,
+  // where that line holds the band's title, a line lower on the band's edge.
+  const bool narrow = g.Step < 17;
+  for (const Band& band : Bands) {
+    const auto countOf = [&](int md) {
+      const MatchdayFigures& day = stats.Matchdays[static_cast<size_t>(md)];
+      return band.Baseline == HomeWinBand.Baseline ? day.HomeWins
+             : band.Baseline == DrawBand.Baseline  ? day.Draws
+                                                   : day.AwayWins;
+    };
+    const int titleLeft = band.TitleX;
+    const int titleRight = band.TitleX + 8 * static_cast<int>(std::string(band.Title).size());
+    bool liftedBefore = false;
+    for (int md = first; md < end; ++md) {
+      if (stats.Matchdays[static_cast<size_t>(md)].Games == 0) {
+        liftedBefore = false;
+        continue;
+      }
+      const int count = countOf(md);
+      const int x = g.Left + 3 + (md - first) * g.Step + 5;
+      int y = band.Baseline - 82;
+      const bool touches = narrow && count >= 10 && md > first && !liftedBefore &&
+                           stats.Matchdays[static_cast<size_t>(md - 1)].Games > 0 && countOf(md - 1) >= 10;
+      if (touches) {
+        const bool underTitle = x + 16 > titleLeft && x < titleRight;
+        y += underTitle ? 12 : -12;
+      }
+      liftedBefore = touches;
+      c.text(x, y, str(count));
+    }
   }
 }
 
-void DrawGoalStatistics(Canvas& c, const Season& s) {
-  const ChartGeometry g = ChartGeometryOf(s);
+void DrawGoalStatistics(Canvas& c, const Season& s, int page) {
+  const ChartGeometry g = PageGeometry(s);
+  const RowPages pages = StatisticsPages(s);
+  const int first = pages.first(page);
   const SeasonStatistics stats = ComputeSeasonStatistics(s);
   const MatchdayFigures& total = stats.Total;
   c.clearToSilver();
@@ -151,7 +231,8 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
              "pro Tag: " + perDay + " (" + firstHalfPerDay + ")" + std::string(14, ' ') + "pro Spiel: " +
              Decimal(stats.GoalsPerGame, 0, 2) + " (" + Decimal(stats.FirstHalfGoalsPerGame, 0, 2) + ")");
 
-  DrawMatchdayAxis(c, s);
+  DrawPageAxis(c, s, g, page);
+  DrawPageHint(c, s, page);
   c.selectFont(8);
   const int base = GoalBaseline;
   // 6 pixels a goal, unless a matchday of more than 54 goals (a league of
@@ -161,7 +242,8 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
   // Columns narrower than two digits and a gap (more than 20 teams) set the
   // goals of every second matchday one line higher, so that neighbouring
   // numbers do not run into one ("303030"); the bars leave room for it.
-  const bool staggered = g.Step < 18;
+  // Goals of 100 and more need the room of three digits.
+  const bool staggered = g.Step < (mostGoals >= 100 ? 26 : 18);
   const int room = base - GoalTop - (staggered ? 12 : 0);
   const int unit = mostGoals * PixelsPerGoal <= room ? PixelsPerGoal : std::max(1, room / std::max(mostGoals, 1));
   if (unit >= 3)
@@ -183,9 +265,11 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
   c.text(16, base - 5, "0");
   c.text(776, base - 5, "0");
 
-  for (size_t md = 0; md < stats.Matchdays.size(); ++md) {
+  const size_t firstShown = static_cast<size_t>(first);
+  const size_t count = std::min(static_cast<size_t>(pages.end(page)), stats.Matchdays.size());
+  for (size_t md = firstShown; md < count; ++md) {
     const MatchdayFigures& day = stats.Matchdays[md];
-    const int column = static_cast<int>(md);
+    const int column = static_cast<int>(md - firstShown);
     const int x = g.Left + 3 + column * g.Step;
     DrawCountBar(c, g, column, day.Goals, base, unit, false);
     const int firstHalf = base - unit * day.FirstHalfGoals;
@@ -195,16 +279,15 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
   // next column, whose bar would otherwise cover it. There an odd column's
   // number stands a line above its neighbours' numbers where it would be
   // beside them, so that no two numbers touch.
-  const size_t count = stats.Matchdays.size();
   std::vector<int> labelY(count);
-  for (size_t md = 0; md < count; ++md) labelY[md] = base - unit * stats.Matchdays[md].Goals - 12;
+  for (size_t md = firstShown; md < count; ++md) labelY[md] = base - unit * stats.Matchdays[md].Goals - 12;
   if (staggered)
-    for (size_t md = 1; md < count; md += 2)
+    for (size_t md = firstShown + 1; md < count; md += 2)
       for (const size_t neighbour : {md - 1, md + 1})
         if (neighbour < count && stats.Matchdays[neighbour].Goals > 0 && labelY[md] > labelY[neighbour] - 12)
           labelY[md] = std::min(labelY[md], labelY[neighbour] - 12);
-  for (size_t md = 0; md < count; ++md) {
-    const int x = g.Left + 3 + static_cast<int>(md) * g.Step;
+  for (size_t md = firstShown; md < count; ++md) {
+    const int x = g.Left + 3 + static_cast<int>(md - firstShown) * g.Step;
     if (stats.Matchdays[md].Goals > 0) c.text(x + 2, labelY[md], str(stats.Matchdays[md].Goals));
   }
 }
@@ -212,31 +295,40 @@ void DrawGoalStatistics(Canvas& c, const Season& s) {
 namespace {
 
 // A chart stays until any key or click; "D" prints the screen, as in the
-// other charts, and the chart stays after it.
-void WaitWhilePrinting(AppState& state, Ui& ui) {
+// other charts, and the chart stays after it; in a paged season the page
+// keys show the next or previous page.
+void ShowPagedChart(AppState& state, Ui& ui, void (*draw)(Canvas&, const Season&, int)) {
+  // Left set by an earlier view or a cancelled dialog, they would end the chart before it shows.
+  state.LeaveView = false;
+  state.DialogCancelled = false;
+  const RowPages pages = StatisticsPages(state.season);
+  int page = 0;
+  draw(ui.canvas(), state.season, page);
   for (;;) {
     const ChartKey key = WaitChartKey(state, ui);
-    if (key.Text != "D" || key.leaves()) return;
-    ScreenPrintCommand(ui);
-    if (ui.closing()) return;
+    if (key.leaves()) return;
+    if (key.Text == "D") {
+      ScreenPrintCommand(ui);
+      if (ui.closing()) return;
+      continue;
+    }
+    const int vk = key.VirtualKey;
+    int step = 0;
+    if (key.Text == "+" || vk == Key::PageDown || vk == Key::Right) step = 1;
+    if (key.Text == "-" || vk == Key::PageUp || vk == Key::Left) step = -1;
+    if (step == 0 || pages.count() <= 1) return;
+    const int next = pages.clamp(page + step);
+    if (next == page) continue;
+    page = next;
+    draw(ui.canvas(), state.season, page);
+    ui.refresh();
   }
 }
 
 }  // namespace
 
-void ShowMatchdayStatistics(AppState& state, Ui& ui) {
-  // Left set by an earlier view or a cancelled dialog, they would end the chart before it shows.
-  state.LeaveView = false;
-  state.DialogCancelled = false;
-  DrawMatchdayStatistics(ui.canvas(), state.season);
-  WaitWhilePrinting(state, ui);
-}
+void ShowMatchdayStatistics(AppState& state, Ui& ui) { ShowPagedChart(state, ui, DrawMatchdayStatistics); }
 
-void ShowGoalStatistics(AppState& state, Ui& ui) {
-  state.LeaveView = false;
-  state.DialogCancelled = false;
-  DrawGoalStatistics(ui.canvas(), state.season);
-  WaitWhilePrinting(state, ui);
-}
+void ShowGoalStatistics(AppState& state, Ui& ui) { ShowPagedChart(state, ui, DrawGoalStatistics); }
 
 }  // namespace kelvaro

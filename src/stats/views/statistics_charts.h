@@ -11,18 +11,26 @@
 #include "session/app_state.h"
 #include "stats/chart_geometry.h"
 #include "ui/canvas.h"
+#include "ui/paging.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
 
 // Menu items 28 and 43: each chart stays until any key or click, or until
-// the window closes; "D" prints the screen and keeps the chart.
+// the window closes; "D" prints the screen and keeps the chart. A season of
+// more matchdays than a chart has columns for shows them a page at a time:
+// "+", Page Down and Right show the next page, "-", Page Up and Left the one
+// before; every other key leaves there too.
 void ShowMatchdayStatistics(AppState& state, Ui& ui);
 void ShowGoalStatistics(AppState& state, Ui& ui);
 
-// What the two charts draw before they wait.
-void DrawMatchdayStatistics(Canvas& canvas, const Season& s);
-void DrawGoalStatistics(Canvas& canvas, const Season& s);
+// The pages of the charts' matchdays: every matchday on one page up to the
+// 46 of a league of 24 teams, 38 to a page beyond.
+RowPages StatisticsPages(const Season& s);
+
+// What the two charts draw before they wait: the matchdays of `page`.
+void DrawMatchdayStatistics(Canvas& canvas, const Season& s, int page = 0);
+void DrawGoalStatistics(Canvas& canvas, const Season& s, int page = 0);
 
 // One bar in the column of matchday md (0-based): for a count above 0 a
 // raised bevel count × unit pixels high standing on the baseline; with

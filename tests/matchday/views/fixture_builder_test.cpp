@@ -128,6 +128,42 @@ TEST(FixtureBuilder, ShowsTheTeamNumberWhileItIsTyped) {
   EXPECT_EQ(swapNumber, "  2" + std::string(12, ' '));
 }
 
+// Beyond 24 teams the team list goes 24 to a page, turned with Page Up and
+// Down, and a click takes the team of the page shown; beyond 20 games the
+// pairings go 20 to a page: the page of the slot filled next, stepped with
+// the arrow keys up and down.
+TEST(FixtureBuilder, BigLeaguesPageTheTeamListAndThePairings) {
+  BuilderApp app(50);  // teams 1-24, 25-48, 49-50; games 1-20, 21-25
+  std::string hintFirst, hintLast, rangeAfterForty, rangeBack, firstLineBack, swapFirst;
+  app.ui.script([&] { hintFirst = app.canvas.textAt(416, 392); });
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  app.clickTeam(1);  // team 25
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  app.ui.script([&] { hintLast = app.canvas.textAt(416, 392); });
+  app.clickTeam(3);  // no third team on the last page
+  app.clickTeam(2);  // team 50
+  for (int team = 1; team <= 39; ++team)
+    if (team != 25) app.placeByNumber(team);  // the 40th slot ends game 20
+  app.ui.script([&] { rangeAfterForty = app.canvas.textAt(8 * 35, 12); });
+  app.ui.script(InputEvent::keyDown(Key::Up));
+  app.ui.script([&] {
+    rangeBack = app.canvas.textAt(8 * 35, 12);
+    firstLineBack = app.canvas.textAt(24, 36);
+  });
+  app.type("x");
+  app.run();
+  EXPECT_EQ(hintFirst, "Bild auf/ab Seite   Seite 1/3");
+  EXPECT_EQ(hintLast, "Bild auf/ab Seite   Seite 3/3");
+  const std::vector<int> md = app.matchday(0);
+  EXPECT_EQ(md[0], 24);
+  EXPECT_EQ(md[1], 49);
+  EXPECT_EQ(md[2], 0);
+  EXPECT_EQ(md[39], 38);
+  EXPECT_EQ(rangeAfterForty, "Spiele 21-25/25");
+  EXPECT_EQ(rangeBack, "Spiele 1-20/25");
+  EXPECT_EQ(firstLineBack.substr(0, 15), "Team 25........");
+}
+
 // A placed team, the area below the team list and below the toolbox's last
 // command take no click.
 TEST(FixtureBuilder, ClicksOnAPlacedTeamOrBelowTheListsDoNothing) {

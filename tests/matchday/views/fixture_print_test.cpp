@@ -182,5 +182,31 @@ TEST(FixturePrint, EveryTextStartsInItsGridColumnInThePdf) {
   }
 }
 
+// A league of 40 teams breaks between pairs of matchdays; one of 128, whose
+// 64 games pass a sheet's rows, goes on on the next sheet under the
+// headings again: every game is printed once, none below the sheet's last row.
+TEST(FixturePrint, BigLeaguesGoOnOnTheNextSheet) {
+  for (const int teams : {40, 128}) {
+    PrintApp app(teams);
+    app.print(1);
+    ASSERT_EQ(app.platform.printed.size(), 1u);
+    const PrintJob& job = app.platform.printed[0];
+    const int rh = job.page.height / 64;
+    int gameLines = 0;
+    int continued = 0;
+    for (const PrintPage& page : job.pages)
+      for (const PrintItem& item : page.items) {
+        if (item.kind != PrintItem::Kind::Text) continue;
+        EXPECT_LE(item.y, job.page.height - 2 * rh) << teams << " teams: " << item.text;
+        if (item.text.find(":Team") != std::string::npos) ++gameLines;
+        if (item.text.find("(Forts.)") != std::string::npos) ++continued;
+      }
+    // The first half's odd number of matchdays ends with the first of the
+    // second half beside its last one: as many matchdays as teams.
+    EXPECT_EQ(gameLines, teams * teams / 2) << teams << " teams";
+    EXPECT_EQ(continued > 0, teams == 128) << teams << " teams";
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -389,6 +389,50 @@ TEST(EditTeamNames, PairsOfFieldsTypedAndCancelled) {
   }
 }
 
+// Beyond 26 teams the names go 26 to a page in the places of the first
+// page's; Page Down turns the page and focuses its first name, and "&OK"
+// stores the names of every page.
+TEST(EditTeamNames, BigLeaguesListTheirNamesAPageAtATime) {
+  using namespace TeamNamesControl;
+  SetupApp app(40);
+  std::string pageBefore, pageAfter;
+  bool laterHidden = false, firstHiddenAfter = false;
+  int focusAfter = 0;
+  QRect firstPlace, laterPlace, placed;
+  app.key('2');
+  app.ui.script([&] {
+    Dialog* d = app.dialogNo(TeamNamesDialogNo);
+    ASSERT_NE(d, nullptr);
+    pageBefore = d->text(Page);
+    laterHidden = d->control(Name + 26)->isHidden();
+    firstPlace = d->control(Name + 0)->geometry();
+    laterPlace = d->control(Name + 26)->geometry();
+    placed = QRect(d->widget()->pos(), d->widget()->size());
+  });
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  app.ui.script([&] {
+    Dialog* d = app.dialogNo(TeamNamesDialogNo);
+    pageAfter = d->text(Page);
+    firstHiddenAfter = d->control(Name + 0)->isHidden();
+    focusAfter = d->focused();
+  });
+  app.type(TeamNamesDialogNo, Name + 0, "Erster");
+  app.type(TeamNamesDialogNo, Name + 39, "Letzter");
+  app.click(TeamNamesDialogNo, Ok);
+  app.key('5');
+  LeagueSetupScreen(app.state, app.ui);
+  EXPECT_EQ(pageBefore, "Bild auf/ab: Seite 1/2");
+  EXPECT_TRUE(laterHidden);
+  EXPECT_EQ(laterPlace, firstPlace);
+  EXPECT_TRUE(QRect(0, 0, 800, 435).contains(placed));
+  EXPECT_EQ(pageAfter, "Bild auf/ab: Seite 2/2");
+  EXPECT_TRUE(firstHiddenAfter);
+  EXPECT_EQ(focusAfter, Name + 26);
+  EXPECT_EQ(app.state.season.TeamName[0], "Erster.........");
+  EXPECT_EQ(app.state.season.TeamName[39], "Letzter........");
+  EXPECT_EQ(app.state.season.TeamName[20], "Team 21........");
+}
+
 // "&Laden" puts the names of another season into the fields: as many as
 // there are teams, dots for the rest, the bye team kept last.
 TEST(EditTeamNames, NamesLoadedFromAnotherSeason) {
@@ -457,6 +501,44 @@ TEST(EditTeamNames, NamesLoadedFromAnotherSeason) {
 
 // Key 3: the dates in four columns, and the calendar beside them whose
 // clicks fill the target matchday and move it on.
+// Beyond 48 matchdays the dates go 48 to a page; a target matchday typed
+// into the calendar brings its page into sight, and "&OK" stores the dates
+// of every page.
+TEST(EditMatchdayDates, LongSeasonsListTheirDatesAPageAtATime) {
+  using namespace MatchdayDatesControl;
+  using namespace DateCalendarControl;
+  SetupApp app(40);  // 78 matchdays: 48 and 30
+  std::string pageBefore, pageAfter;
+  QRect firstPlace, laterPlace, placed;
+  app.key('3');
+  app.ui.script([&] {
+    Dialog* dates = app.dialogNo(MatchdayDatesDialogNo);
+    ASSERT_NE(dates, nullptr);
+    pageBefore = dates->text(Page);
+    firstPlace = dates->control(Date + 0)->geometry();
+    laterPlace = dates->control(Date + 48)->geometry();
+    placed = QRect(dates->widget()->pos(), dates->widget()->size());
+    app.dialogNo(DateCalendarDialogNo)->type(Target, "60");
+  });
+  app.ui.script([&] {
+    Dialog* dates = app.dialogNo(MatchdayDatesDialogNo);
+    pageAfter = dates->text(Page);
+    EXPECT_FALSE(dates->control(Date + 59)->isHidden());
+    EXPECT_TRUE(dates->control(Date + 0)->isHidden());
+    app.dialogNo(DateCalendarDialogNo)->clickDate(Calendar, {2021, 3, 6});
+  });
+  app.type(MatchdayDatesDialogNo, Date + 0, "01.08.2020");
+  app.click(MatchdayDatesDialogNo, Ok);
+  app.key('5');
+  LeagueSetupScreen(app.state, app.ui);
+  EXPECT_EQ(pageBefore, "Bild auf/ab: Seite 1/2");
+  EXPECT_EQ(laterPlace, firstPlace);
+  EXPECT_TRUE(QRect(0, 0, 800, 435).contains(placed));
+  EXPECT_EQ(pageAfter, "Bild auf/ab: Seite 2/2");
+  EXPECT_EQ(app.state.season.MatchdayDate[59], "06.03.2021");
+  EXPECT_EQ(app.state.season.MatchdayDate[0], "01.08.2020");
+}
+
 TEST(EditMatchdayDates, CalendarClicksFillMatchdayAfterMatchday) {
   using namespace MatchdayDatesControl;
   using namespace DateCalendarControl;

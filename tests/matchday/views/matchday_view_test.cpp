@@ -201,6 +201,55 @@ TEST(MatchdayView, BigLeaguesPageByTheFourMatchdaysShown) {
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
+// A league of more than 72 teams has more games than the view has lines:
+// Page Down shows the rest of the games of the two matchdays shown, then the
+// next matchdays; Page Up goes back onto the last page of the ones before;
+// the page hint says where the page stands and F1 names the keys.
+TEST(MatchdayView, HugeLeaguesPageThroughTheGamesOfTheirMatchdays) {
+  struct Seen {
+    int first;
+    std::string topGame, lastLine, hint;
+  };
+  MatchdayApp app(128);
+  const Season& s = app.state.season;
+  std::vector<Seen> seen;
+  const auto note = [&] {
+    app.ui.script([&] {
+      seen.push_back({app.state.FirstShownMd, app.canvas.textAt(4, 3 * 11), app.canvas.textAt(4, 37 * 11),
+                      app.canvas.textAt(560, 420)});
+    });
+  };
+  const auto game = [&](int md, int index) { return GameTexts(s, md, 2 * index).line(); };
+  note();
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  note();
+  app.ui.script(InputEvent::keyDown(Key::PageDown));
+  note();
+  app.ui.script(InputEvent::keyDown(Key::PageUp));
+  note();
+  bool helpNamesThePageKeys = false;
+  app.ui.script(InputEvent::keyDown(Key::F1));
+  app.ui.script([&] { helpNamesThePageKeys = app.canvas.shows("Bild ab weitere Spiele   Bild auf vorige Spiele"); });
+  app.ui.script(InputEvent::character(Typed::Enter));
+  app.ui.scriptKeys("x");
+  app.run();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].first, 0);
+  EXPECT_EQ(seen[0].topGame, game(0, 0));
+  EXPECT_EQ(seen[0].lastLine, game(0, 34)) << "35 games to a page";
+  EXPECT_EQ(seen[0].hint, "Bild auf/ab Seite   Seite 1/2");
+  EXPECT_EQ(seen[1].first, 0);
+  EXPECT_EQ(seen[1].topGame, game(0, 35));
+  EXPECT_EQ(seen[1].lastLine, "") << "the 29 games of the last page leave the lines below them empty";
+  EXPECT_EQ(seen[1].hint, "Bild auf/ab Seite   Seite 2/2");
+  EXPECT_EQ(seen[2].first, 2);
+  EXPECT_EQ(seen[2].topGame, game(2, 0));
+  EXPECT_EQ(seen[3].first, 0);
+  EXPECT_EQ(seen[3].topGame, game(0, 35));
+  EXPECT_TRUE(helpNamesThePageKeys);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
 TEST(MatchdayView, EmptySlotsShowNoGameAndLeaveNothingBehindWhenPaging) {
   MatchdayApp app(18);
   app.state.season.Fixture[1][4] = NoTeam;  // matchday 2 has no pairing in slot 4

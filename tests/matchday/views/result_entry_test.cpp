@@ -360,6 +360,57 @@ TEST(ResultEntry, SlotsWithoutPairingHaveNoFieldsAndKeepTheirTeamsUntouched) {
   EXPECT_EQ(app.stored(1, 2), (std::vector<int>{1, 1, 1, 1}));
 }
 
+// More than 13 games list twelve to a page: Page Down shows the next page
+// and puts the focus on its first field; what was typed on every page is
+// stored together, and a refused field on a page out of sight brings its
+// page back before it takes the focus.
+TEST(ResultEntry, BigLeaguesListTheirGamesAPageAtATime) {
+  EntryApp app(30);  // 15 games: 12 on the first page, 3 on the second
+  bool firstShown = false, lastHidden = false, firstHiddenLater = false, lastShownLater = false;
+  std::string pageBefore, pageAfter, pageAtRefusal;
+  int focusAfter = 0, focusAtRefusal = 0;
+  QRect lastPlace;
+  const auto shown = [&](int id) { return !app.dialog().control(id)->isHidden(); };
+  app.enter('1', {
+                     [&] {
+                       firstShown = shown(app.row(0).homeFull);
+                       lastHidden = !shown(app.row(28).homeName) && !shown(app.row(28).awayFull);
+                       pageBefore = app.dialog().text(Page);
+                       app.type(0, "1", "0", "2", "1");
+                       app.type(28, "0", "0", "1", "zwei");  // refused once OK is pressed
+                       PressKey(app.dialog(), Qt::Key_PageDown);
+                     },
+                     [&] {
+                       firstHiddenLater = !shown(app.row(0).homeFull);
+                       lastShownLater = shown(app.row(28).homeFull);
+                       lastPlace = app.dialog().control(app.row(24).homeFull)->geometry();
+                       pageAfter = app.dialog().text(Page);
+                       focusAfter = app.dialog().focused();
+                       app.dialog().moveScrollBar(PageBar, 0);  // back to the first page
+                       app.dialog().click(Ok);
+                     },
+                     [&] {
+                       pageAtRefusal = app.dialog().text(Page);
+                       focusAtRefusal = app.dialog().focused();
+                       app.type(28, "0", "0", "1", "2");
+                       app.dialog().click(Ok);
+                     },
+                 });
+  EXPECT_TRUE(firstShown);
+  EXPECT_TRUE(lastHidden);
+  EXPECT_EQ(pageBefore, "Bild auf/ab: Seite 1/2");
+  EXPECT_TRUE(firstHiddenLater);
+  EXPECT_TRUE(lastShownLater);
+  EXPECT_EQ(lastPlace, QRect(440, 33, 30, 22)) << "the 13th game in the first row's place";
+  EXPECT_EQ(pageAfter, "Bild auf/ab: Seite 2/2");
+  EXPECT_EQ(focusAfter, app.row(24).homeHalf);
+  EXPECT_EQ(pageAtRefusal, "Bild auf/ab: Seite 2/2");
+  EXPECT_EQ(focusAtRefusal, app.row(28).awayFull);
+  EXPECT_EQ(app.stored(0, 0), (std::vector<int>{1, 0, 2, 1}));
+  EXPECT_EQ(app.stored(0, 28), (std::vector<int>{0, 0, 1, 2}));
+  EXPECT_EQ(app.ui.dialog(), nullptr);
+}
+
 TEST(ResultEntry, EveryControlHasAnIdOfItsOwnInBigLeagues) {
   for (int teams : {18, 50, 52, 128}) {
     std::set<int> ids = {Heading, Previous, Next, Ok, Cancel};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -423,6 +424,35 @@ TEST(ScorerView, ANewPlayerNeedsAClub) {
   RunView(app);
   EXPECT_EQ(app.state.season.ScorerCount, 2);
   EXPECT_EQ(app.state.season.Scorers[1].Team, 2);
+}
+
+// In a league of 128 clubs the new player's club list offers every club
+// and opens as a short list that scrolls, not as one that runs off the
+// screen; the last club is chosen like the first.
+TEST(ScorerView, TheClubListOfAHugeLeagueOffersEveryClubAndScrolls) {
+  TestApp app;
+  Season s = testing::MakeSeason(128, "RN", "19_20");
+  SetLeagueTitle(s);
+  testing::AddScorer(s, 0, "Spieler   1 ", 0, 3);
+  s.ScorerCount = 1;
+  app.store(SeasonName, s);
+  app.state.season = s;
+  app.state.SeasonFilePath = app.state.DataFolder + SeasonName;
+  int clubs = 0, visible = 0;
+  app.ui.scriptKeys("n");
+  Check(app, [&] {
+    const auto* list = qobject_cast<const QComboBox*>(app.ui.dialog()->control(PlayerControl::Club));
+    ASSERT_NE(list, nullptr);
+    clubs = list->count();
+    visible = list->maxVisibleItems();
+  });
+  FillPlayer(app, "Neu", 127, "3", PlayerControl::Ok);
+  RunView(app);
+  EXPECT_EQ(clubs, 128);
+  EXPECT_GE(visible, 1);
+  EXPECT_LE(visible, 10);
+  EXPECT_EQ(app.state.season.ScorerCount, 2);
+  EXPECT_EQ(app.state.season.Scorers[1].Team, 127);
 }
 
 // A full section takes nobody more: "add Name" and "edieren" on its free

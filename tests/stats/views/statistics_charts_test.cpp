@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/codepage.h"
+#include "support/layout_check.h"
 #include "support/test_app.h"
 
 namespace kelvaro {
@@ -326,6 +327,65 @@ TEST(StatisticsCharts, KeysThatEndTheChart) {
     EXPECT_EQ(app.ui.scriptUsedUp(), !c.ends);
     if (c.ends) EXPECT_FALSE(app.state.DialogCancelled);
   }
+}
+
+// A season of more than 46 matchdays shows them 38 to a page: "+", Page
+// Down and Right turn on, "-" back; any other key still leaves the chart.
+TEST(StatisticsCharts, LongSeasonsPageTheirMatchdays) {
+  using Show = void (*)(AppState&, Ui&);
+  for (Show show : {Show(ShowMatchdayStatistics), Show(ShowGoalStatistics)}) {
+    TestApp app;
+    app.state.season = MakeSeason(128);  // 254 matchdays: 7 pages
+    testing::PlayUpTo(app.state.season, 40);
+    std::vector<std::string> seen;  // the hint and the first column's number
+    const auto note = [&] {
+      app.ui.script([&] {
+        // The leftmost number under the axis.
+        DrawnText first{800, 0, 8, 0, ""};
+        for (const DrawnText& t : app.canvas.texts())
+          if (t.y == 398 && t.x < first.x) first = t;
+        seen.push_back(app.canvas.textAt(560, 420) + "|" + first.text.substr(first.text.find_first_not_of(' ')));
+      });
+    };
+    note();
+    app.ui.script(InputEvent::character('+'));
+    note();
+    app.ui.script(InputEvent::keyDown(Key::PageDown));
+    note();
+    app.ui.script(InputEvent::keyDown(Key::NumpadMinus));
+    app.ui.script(InputEvent::character('-'));
+    note();
+    app.ui.script(InputEvent::keyDown(Key::Right));
+    note();
+    app.ui.script(InputEvent::character('a'));
+    show(app.state, app.ui);
+    EXPECT_FALSE(app.ui.scriptUsedUp()) << "a letter leaves";
+    const std::vector<std::string> expected = {
+        "+/- Seite   Seite 1/7|1",  "+/- Seite   Seite 2/7|39", "+/- Seite   Seite 3/7|77",
+        "+/- Seite   Seite 2/7|39", "+/- Seite   Seite 3/7|77",
+    };
+    EXPECT_EQ(seen, expected);
+  }
+  // The last page numbers the season's last matchdays and no column beyond them.
+  TestApp app;
+  DrawMatchdayStatistics(app.canvas, MakeSeason(128), 6);
+  int highest = 0;
+  for (const DrawnText& t : app.canvas.texts())
+    if (t.y == 398) highest = std::max(highest, std::stoi(t.text));
+  EXPECT_EQ(highest, 253) << "every second matchday numbered from 229 on";
+}
+
+// In columns narrower than two digits and a gap (24 teams, 46 matchdays)
+// neighbouring counts of two digits stand a line apart, below the band's
+// title where it is in the way; nothing touches or overlaps.
+TEST(MatchdayStatistics, NeighbouringTwoDigitCountsStandApart) {
+  TestApp app;
+  Season s = MakeSeason(24);
+  for (int md = 0; md < s.MatchdayCount; ++md)
+    for (int g = 0; g < s.GamesPerMatchday; ++g) SetResult(s, md, g, 1, 0, 2, 0);
+  s.CurrentMatchday = s.LastMatchday;
+  DrawMatchdayStatistics(app.canvas, s);
+  EXPECT_EQ(testing::LayoutFaults(app.canvas), std::vector<std::string>{});
 }
 
 // "D" asks to print the screen, as in the other charts; the chart stays.

@@ -1,0 +1,45 @@
+// Lists longer than a view or dialog has room for are shown a page at a
+// time: which rows a page holds, and the page hint line the views draw at
+// their foot ("Bild auf/ab Seite   Seite 2/3"), so that every paged list
+// reads and steps alike.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+class Dialog;
+
+struct RowPages {
+  int Rows = 0;     // rows of the whole list
+  int PerPage = 1;  // rows a page has room for
+
+  int count() const { return std::max(1, (Rows + std::max(PerPage, 1) - 1) / std::max(PerPage, 1)); }
+  // A page number kept within the list.
+  int clamp(int page) const { return std::clamp(page, 0, count() - 1); }
+  int first(int page) const { return clamp(page) * PerPage; }
+  // One past the last row of the page.
+  int end(int page) const { return std::min(Rows, first(page) + PerPage); }
+  int pageOf(int row) const { return clamp(row / std::max(PerPage, 1)); }
+  // The place of a row on its page, counted from the page's top.
+  int placeOf(int row) const { return row % std::max(PerPage, 1); }
+};
+
+// The hint line of a list of more than one page: the keys that step it and
+// where the page shown stands, in the DOS code page the canvas draws;
+// `keys` as the view's other hints name them ("+/-", "Bild auf/ab").
+// Empty for a list of one page.
+std::string PageHint(const std::string& keysUtf8, int page, int pages);
+
+// Shows the controls of the rows on `page` and hides those of every other
+// row, so that a dialog lists a page of its rows in the places the rows of
+// the first page take; `rowControls` holds each row's control ids. A hidden
+// control keeps its text and takes neither a click nor the Tab key. The
+// label `pageLabel` says where the page stands ("Bild auf/ab: Seite 2/3")
+// and the scroll bar `pageBar` moves onto it.
+void ShowDialogPage(Dialog& dialog, const std::vector<std::vector<int>>& rowControls, const RowPages& pages, int page,
+                    int pageLabel, int pageBar);
+
+}  // namespace kelvaro
