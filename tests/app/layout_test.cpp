@@ -21,9 +21,11 @@
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/views/runs_view.h"
 #include "support/layout_check.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
+#include "tables/views/cross_table_view.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -247,14 +249,24 @@ const std::vector<View>& Views() {
        }},
       {40, "Kreuztabelle",
        [](App& app) {
-         app.check("Tabelle");
+         const int pages = CrossTablePages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("Seite " + std::to_string(page));
+           app.type('+');
+         }
          app.type(27);
        }},
       {29, "Serien",
        [](App& app) {
-         app.check("längste Serien");
+         const int pages = RunsPages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("längste Serien, Seite " + std::to_string(page));
+           app.keyDown(Key::PageDown);
+         }
          app.type('J');
          app.check("laufende Serien");
+         app.keyDown(Key::End);
+         app.check("laufende Serien, letzte Seite");
          app.type(27);
        }},
       {10, "Ligadaten",

@@ -123,4 +123,19 @@ ChartKey WaitChartKey(AppState& state, Ui& ui) {
   return key;
 }
 
+void RunChartKeyLoop(AppState& state, Ui& ui, const std::function<void()>& draw,
+                     const std::function<ChartKeyResult(const ChartKey&)>& act) {
+  state.LeaveView = false;
+  draw();
+  for (;;) {
+    const ChartKey key = WaitChartKey(state, ui);
+    if (key.leaves()) break;
+    const ChartKeyResult result = act(key);
+    if (result == ChartKeyResult::Leave) break;
+    if (result == ChartKeyResult::Redraw) draw();
+  }
+  ui.canvas().clearToWhite();
+  ui.refresh();
+}
+
 }  // namespace kelvaro
