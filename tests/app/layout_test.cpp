@@ -21,6 +21,7 @@
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/views/forecast_view.h"
 #include "stats/views/runs_view.h"
 #include "support/layout_check.h"
 #include "support/test_app.h"
@@ -242,9 +243,13 @@ const std::vector<View>& Views() {
        }},
       {39, "Prognose",
        [](App& app) {
-         app.check("Tabelle");
-         app.type('+');
-         app.check("Verteilung");
+         // The table's pages, then the heat map's.
+         const int pages = ForecastPages(app.season().TeamCount) / 2;
+         for (const char* part : {"Tabelle", "Verteilung"})
+           for (int page = 1; page <= pages; ++page) {
+             app.check(std::string(part) + ", Seite " + std::to_string(page));
+             app.type('+');
+           }
          app.type('x');
        }},
       {40, "Kreuztabelle",

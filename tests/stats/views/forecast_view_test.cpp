@@ -8,6 +8,7 @@
 #include "support/pdf_pages.h"
 #include "support/test_app.h"
 #include "support/test_screen.h"
+#include "tables/table_computation.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -89,6 +90,58 @@ TEST(ForecastView, BundledSeasonShowsBayernAsSureChampionOnBothPagesAndANewSeedO
   EXPECT_FALSE(app.ui.scriptUsedUp());
   EXPECT_TRUE(app.canvas.texts().empty());
   EXPECT_EQ(EncodeSeason(app.state.season), before);
+}
+
+// A league of 30 teams: the table and the heat map each in two pages of up
+// to 24 teams, "+" turning through all four and round to the first; every
+// heat map page holds all 30 places, numbered as far as they stand apart.
+TEST(ForecastView, LeagueOfThirtyTeamsPagesTheTableAndTheHeatMap) {
+  TestApp app;
+  Season s = testing::MakeSeason(30);
+  testing::PlayUpTo(s, 20);
+  ASSERT_TRUE(ComputeTableStats(s));
+  app.store("1_19_20.DAT", s);
+  app.load("1_19_20.DAT");
+  app.state.ForecastRuns = 50;
+  // The texts in a band of y, left to right.
+  const auto textsIn = [&app](int top, int bottom) {
+    std::vector<std::string> found;
+    for (const DrawnText& text : app.canvas.texts())
+      if (text.y >= top && text.y < bottom && text.x < 700) found.push_back(text.text);
+    return found;
+  };
+  const struct {
+    const char* page;
+    const char* firstRow;
+    size_t rows;
+  } pages[] = {
+      {"Seite 1/4", " 1.", 24}, {"Seite 2/4", "25.", 6},  {"Seite 3/4", "", 24},
+      {"Seite 4/4", "", 6},     {"Seite 1/4", " 1.", 24},
+  };
+  for (const auto& page : pages) {
+    app.ui.script([&] {
+      SCOPED_TRACE(page.page);
+      EXPECT_TRUE(app.canvas.shows(page.page));
+      if (*page.firstRow) {
+        EXPECT_EQ(app.canvas.textAt(8, 60).substr(0, 3), page.firstRow);
+        EXPECT_EQ(textsIn(60, 400).size(), page.rows);
+        return;
+      }
+      size_t names = 0;
+      for (const std::string& text : textsIn(50, 400)) names += text.compare(0, 5, "Team ") == 0;
+      EXPECT_EQ(names, page.rows);
+      // 30 places in 540 pixels leave 18 a column: 1, 2, 4 … 30 numbered.
+      const std::vector<std::string> numbers = textsIn(36, 37);
+      ASSERT_EQ(numbers.size(), 16u);
+      EXPECT_EQ(numbers.front(), "1");
+      EXPECT_EQ(numbers[1], "2");
+      EXPECT_EQ(numbers.back(), "30");
+    });
+    app.ui.scriptKeys("+");
+  }
+  app.ui.scriptKeys("X");
+  ShowForecast(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
 // ESC (as the key's press and the character it types) and closing the
