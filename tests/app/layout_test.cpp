@@ -21,6 +21,7 @@
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/form.h"
 #include "stats/views/forecast_view.h"
 #include "stats/views/runs_view.h"
 #include "support/layout_check.h"
@@ -178,7 +179,11 @@ const std::vector<View>& Views() {
        }},
       {26, "Formbilanz",
        [](App& app) {
-         app.check("Tabelle");
+         const int pages = FormTablePages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("Tabelle, Seite " + std::to_string(page));
+           app.keyDown(Key::PageDown);
+         }
          app.keyDown('K');
          app.check("Formkurve");
          app.rightClick();
