@@ -54,13 +54,26 @@ void DrawMatchdayAxis(Canvas& canvas, const Season& s) {
   // each centred on its column and drawn over the ticks, so that neither a
   // tick nor the next number runs into a number.
   if (g.Step < NarrowestLabelledColumn) {
-    const int every = (NarrowestLabelledColumn + g.Step - 1) / std::max(g.Step, 1);
+    int every = (NarrowestLabelledColumn + g.Step - 1) / std::max(g.Step, 1);
+    // Three-digit numbers (more than 99 matchdays) need 27 pixels: matchday
+    // 1 and every 5th, 10th or 20th, as many as stand apart.
+    const bool threeDigits = g.Matchdays > 99;
+    if (threeDigits)
+      for (const int step : {5, 10, 20, 50}) {
+        every = step;
+        if (step * g.Step >= NarrowestLabelledColumn + 8) break;
+      }
     for (int k = 0; k < g.Matchdays; ++k) canvas.line(g.columnLeft(k), AxisY, g.columnLeft(k), TickBottom, 0);
     canvas.line(g.right(), AxisY, g.right(), TickBottom, 0);
-    for (int k = 0; k < g.Matchdays; k += every) {
+    int labelEnd = 0;
+    for (int k = 0; k < g.Matchdays; ++k) {
+      if (threeDigits ? k > 0 && (k + 1) % every != 0 : k % every != 0) continue;
       const std::string number = std::to_string(k + 1);
       const int width = 8 * static_cast<int>(number.size());
-      canvas.text(std::max(0, g.columnLeft(k) + (g.Step + 1 - width) / 2), LabelY, number);
+      const int x = std::max(0, g.columnLeft(k) + (g.Step + 1 - width) / 2);
+      if (k > 0 && x < labelEnd + 3) continue;
+      canvas.text(x, LabelY, number);
+      labelEnd = x + width;
     }
     return;
   }
