@@ -505,18 +505,23 @@ void PrintForecast(AppState& state, Ui& ui, const Forecast& f) {
   y += h;
   printer.text(w, y, DosToAnsi(Figures(f)));
   y += 2 * h;
-  printer.text(w, y, DosToAnsi(HeaderRow(f)));
-  y += h;
   const int lineEnd = w + w * static_cast<int>(HeaderRow(f).size());
-  printer.line(w, y, lineEnd, y);
-  y += h / 3;
-  for (const TeamForecast& row : f.Teams) {
-    printer.text(w, y, DosToAnsi(TeamRow(row)));
+  const auto header = [&] {
+    printer.text(w, y, DosToAnsi(HeaderRow(f)));
     y += h;
+    printer.line(w, y, lineEnd, y);
+    y += h / 3;
+  };
+  header();
+  // A table longer than the sheet goes on over the next, under its header again.
+  for (size_t place = 0; place < f.Teams.size(); ++place) {
     if (y > height - h) {
       printer.newPage();
       y = 2 * h;
+      header();
     }
+    printer.text(w, y, DosToAnsi(TeamRow(f.Teams[place])));
+    y += h;
   }
   // The heat map as its pages show it, across the page's width, each below
   // the last or on a sheet of its own.

@@ -144,6 +144,35 @@ TEST(ForecastView, LeagueOfThirtyTeamsPagesTheTableAndTheHeatMap) {
   EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
+// 60 teams: the table goes on over a second sheet under its header again,
+// and each of the heat map's three pages is printed whole on a sheet.
+TEST(ForecastView, PrintoutOfALargeLeagueGoesOnOverTheNextSheets) {
+  testing::TestScreen screen;
+  AppState state;
+  state.DataFolder = testing::TempFolder();
+  state.season = testing::MakeSeason(60);
+  testing::PlayUpTo(state.season, 30);
+  ASSERT_TRUE(ComputeTableStats(state.season));
+  SetLeagueTitle(state.season);
+  state.ForecastRuns = 20;
+  screen.ui.scriptKeys("DJX");
+  ShowForecast(state, screen.ui);
+  ASSERT_EQ(screen.platform.printed.size(), 1u);
+  const PrintJob& job = screen.platform.printed[0];
+  int headers = 0, rows = 0, pictures = 0;
+  for (const PrintPage& page : job.pages)
+    for (const PrintItem& item : page.items) {
+      EXPECT_LE(item.y + (item.kind == PrintItem::Kind::Picture ? item.y2 : 0), job.page.height);
+      if (item.kind == PrintItem::Kind::Picture) ++pictures;
+      if (item.text.rfind("Pl. Mannschaft", 0) == 0) ++headers;
+      if (item.text.find(". Team ") != std::string::npos) ++rows;
+    }
+  EXPECT_EQ(rows, 60);
+  EXPECT_EQ(headers, 2);
+  EXPECT_EQ(pictures, 3);
+  EXPECT_GE(job.pages.size(), 3u);
+}
+
 // ESC (as the key's press and the character it types) and closing the
 // window stop the runs: nothing is shown, nothing asked, nothing changed.
 TEST(ForecastView, EscOrCloseDuringTheRunsStopsThemAndShowsNothing) {
