@@ -185,12 +185,15 @@ FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int 
   // The table rank after matchday md; positions stay as they are after the
   // current matchday, so a matchday still to come shows the current rank.
   const int rankMatchday = std::max(0, std::min<int>({md, s.CurrentMatchday, s.MatchdayCount - 1}));
+  // Ranks of three digits (more than 99 teams) widen both rank columns.
+  const int rankWidth = teams > 99 ? 3 : 2;
   for (int row = 0; row < places; ++row) {
     const int i = firstPlace + row;
     const int team = table.Form.FormOrder[i];
     texts.push_back({2, 4 + row,
-                     " " + right(table.Ranks[i], 2) + " (" + right(s.Position[team][rankMatchday] + 1, 2) + ") " +
-                         s.TeamName[team] + " " + right(table.Form.FormPoints[i], 3)});
+                     " " + right(table.Ranks[i], rankWidth) + " (" +
+                         right(s.Position[team][rankMatchday] + 1, rankWidth) + ") " + s.TeamName[team] + " " +
+                         right(table.Form.FormPoints[i], 3)});
   }
   if (md < s.MatchdayCount) texts.push_back({50, 2, right(md + 1, 2) + ". Spieltag " + s.MatchdayDate[md] + " "});
 

@@ -316,6 +316,22 @@ TEST(FormTable, TheSpanIsCutToTheMatchdaysBeforeTheTippedOne) {
   EXPECT_EQ(BuildFormTable(season.s, season.homeGoalsOnly, 5, 2).Span, 2);
 }
 
+// More than 99 teams: both rank columns three digits wide on every row.
+TEST(FormTable, RanksOfThreeDigitsKeepTheColumns) {
+  Season s = testing::MakeSeason(100);
+  s.CurrentMatchday = 3;
+  const FormTable table = BuildFormTable(s, FormParameters{}, 4, 3, FormWholeTable);
+  size_t width = 0;
+  for (const FormScreenText& t : table.Texts) {
+    if (t.Column != 2 || t.Row < 4 || t.Row >= 104) continue;
+    EXPECT_EQ(t.Text[5], '(') << t.Text;
+    EXPECT_EQ(t.Text[9], ')') << t.Text;
+    if (width == 0) width = t.Text.size();
+    EXPECT_EQ(t.Text.size(), width) << t.Text;
+  }
+  EXPECT_EQ(width, 30u);
+}
+
 TEST(FormTable, TitleNamesASpanOfOneMatchdayInTheSingular) {
   EXPECT_EQ(Cp850ToUtf8(FormTableTitle(1)), "Formbilanz des letzten Spieltages: ");
   EXPECT_EQ(Cp850ToUtf8(FormTableTitle(2)), "Formbilanz der letzten 2 Spieltage: ");
