@@ -362,7 +362,7 @@ std::optional<int> ReadForecastRuns(const std::string& text) {
   return static_cast<int>(value);
 }
 
-int ForecastPages(int teams) { return 2 * (teams <= PageRows ? 1 : PageCount(teams)); }
+int ForecastPages(int teams) { return 2 * PageCount(teams); }
 
 void DrawForecastTable(Canvas& c, const Season& s, const Forecast& f, int page) {
   c.clearToWhite();

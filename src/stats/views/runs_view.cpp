@@ -28,9 +28,9 @@ constexpr int ColumnChars = 13;
 
 const std::string FootKeys = Utf8ToCp850("+/- Serie wählen   J längste/laufende   F1 Tasten   X Ende");
 const std::string Legend = "(jz) laufende Serie";
-// Where the legend stands after the keys of the foot line; in a league
-// of more than one page the page hint takes its place there and the legend
-// moves up beside the line of the chosen run.
+// Where the legend stands after the keys of the foot line; where the table
+// runs over more than one page, the page hint takes its place there and the
+// legend moves up beside the line of the chosen run.
 constexpr int LegendX = Left + 8 * 60;
 constexpr int PageHintX = 560;
 
@@ -157,7 +157,7 @@ std::vector<int> RunsSortOrder(const SeasonRuns& runs, int choice) {
   return order;
 }
 
-int RunsPages(int teams) { return teams <= PageRows ? 1 : PageCount(teams); }
+int RunsPages(int teams) { return PageCount(teams); }
 
 void DrawRuns(Canvas& c, const Season& s, const SeasonRuns& runs, int choice, int page) {
   c.clearToWhite();
