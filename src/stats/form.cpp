@@ -156,7 +156,9 @@ int FormTableMatchday(const Season& s) {
 
 int FormTableSpan(int md, int span) { return span <= 0 ? md : std::min(span, md); }
 
-FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int md, int span) {
+int FormTablePages(int teams) { return teams <= FormPageTeams ? 1 : (teams + FormPageTeams - 1) / FormPageTeams; }
+
+FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int md, int span, int page) {
   FormTable table;
   table.Matchday = md;
   table.Span = FormTableSpan(md, span);
@@ -164,17 +166,34 @@ FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int 
   table.Ranks = FormRanks(table.Form);
   table.Tips = TipMatchday(s, table.Form, md, parameters.DrawNoSurprise);
 
+  // The places and the games the texts hold: all of them, or a page's
+  // block of places and as many games as their rows hold.
+  const int teams = s.MatchdayCount > 0 ? s.TeamCount : 0;
+  const int games = static_cast<int>(table.Tips.Games.size());
+  int firstPlace = 0, places = teams, firstGame = 0, gamesShown = games;
+  if (page != FormWholeTable && FormTablePages(teams) > 1) {
+    firstPlace = std::min(std::max(page, 0) * FormPageTeams, teams);
+    places = std::min(FormPageTeams, teams - firstPlace);
+    firstGame = std::min(std::max(page, 0) * FormPageTeams / 2, games);
+    gamesShown = std::min(FormPageTeams / 2, games - firstGame);
+  }
+
   std::vector<FormScreenText>& texts = table.Texts;
-  texts.push_back({2, 34, KeyHelp});
-  texts.push_back({2, 2, "Formbilanz der letzten " + str(table.Span) + " Spieltage: "});
+  // The key help stands below the longest list (row 34 while the lists end above it).
+  texts.push_back({2, std::max(34, 6 + std::max(places, 2 * gamesShown)), KeyHelp});
+  texts.push_back({2, 2, FormTableTitle(table.Span)});
   // The table rank after matchday md; positions stay as they are after the
   // current matchday, so a matchday still to come shows the current rank.
   const int rankMatchday = std::max(0, std::min<int>({md, s.CurrentMatchday, s.MatchdayCount - 1}));
-  for (int i = 0; i < s.TeamCount && s.MatchdayCount > 0; ++i) {
+  // Ranks of three digits (more than 99 teams) widen both rank columns.
+  const int rankWidth = teams > 99 ? 3 : 2;
+  for (int row = 0; row < places; ++row) {
+    const int i = firstPlace + row;
     const int team = table.Form.FormOrder[i];
-    texts.push_back({2, 4 + i,
-                     " " + right(table.Ranks[i], 2) + " (" + right(s.Position[team][rankMatchday] + 1, 2) + ") " +
-                         s.TeamName[team] + " " + right(table.Form.FormPoints[i], 3)});
+    texts.push_back({2, 4 + row,
+                     " " + right(table.Ranks[i], rankWidth) + " (" +
+                         right(s.Position[team][rankMatchday] + 1, rankWidth) + ") " + s.TeamName[team] + " " +
+                         right(table.Form.FormPoints[i], 3)});
   }
   if (md < s.MatchdayCount) texts.push_back({50, 2, right(md + 1, 2) + ". Spieltag " + s.MatchdayDate[md] + " "});
 
@@ -182,14 +201,18 @@ FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int 
   // leave room for it; the count of surprises stands below the last game.
   const int rowsPerGame = s.TeamCount < 20 ? 3 : 2;
   int row = 3;
-  for (const TippedGame& g : table.Tips.Games) {
-    texts.push_back({42, row + 1, g.FirstLine});
-    texts.push_back({42, row + 2, g.SecondLine});
+  for (int g = firstGame; g < firstGame + gamesShown; ++g) {
+    texts.push_back({42, row + 1, table.Tips.Games[g].FirstLine});
+    texts.push_back({42, row + 2, table.Tips.Games[g].SecondLine});
     row += rowsPerGame;
   }
   row += rowsPerGame;
   texts.push_back({48, row - 1, SurpriseLabel + str(table.Tips.SurpriseCount)});
   return table;
+}
+
+std::string FormTableTitle(int span) {
+  return span == 1 ? "Formbilanz des letzten Spieltages: " : "Formbilanz der letzten " + str(span) + " Spieltage: ";
 }
 
 std::vector<std::string> FormScreenRows(const std::vector<FormScreenText>& texts) {

@@ -108,8 +108,22 @@ struct FormScreenText {
   std::string Text;
 };
 
+// The title of the form table over `span` matchdays (DOS code page):
+// "Formbilanz der letzten 5 Spieltage: ", "Formbilanz des letzten Spieltages: ".
+std::string FormTableTitle(int span);
+
+// A league of more than FormPageTeams teams shows its form table in pages:
+// each page the next FormPageTeams places and the next FormPageTeams / 2
+// games, so that both lists keep to the rows above the key help.
+constexpr int FormPageTeams = 24;
+// The pages of the form table of a league of that many teams.
+int FormTablePages(int teams);
+// The page that holds every place and every game, the key help below them.
+constexpr int FormWholeTable = -1;
+
 // Everything one pass of the form table shows for matchday md with the given
-// span (cut as FormTableSpan cuts it).
+// span (cut as FormTableSpan cuts it): on `page` (0-based) or, with
+// FormWholeTable, every place and game.
 struct FormTable {
   int Matchday = 0;
   int Span = 0;
@@ -118,7 +132,8 @@ struct FormTable {
   MatchdayTips Tips;
   std::vector<FormScreenText> Texts;  // in drawing order
 };
-FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int md, int span);
+FormTable BuildFormTable(const Season& s, const FormParameters& parameters, int md, int span,
+                         int page = FormWholeTable);
 
 // The screen rows the texts make, one string per text row from row 0 to the
 // last row written, later texts over earlier ones, blanks elsewhere.

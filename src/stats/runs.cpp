@@ -124,7 +124,9 @@ std::vector<std::string> RunsHeaderRows() {
 std::string RunsTeamRow(const Season& s, const TeamRuns& team, int place) {
   std::string name = s.TeamName[team.Team];
   name.resize(15, ' ');
-  std::string row = right(place + 1, 2) + ". " + name + " ";
+  // A place of three digits takes the blank after its point, so that the
+  // columns stay under their heads.
+  std::string row = (place + 1 < 100 ? right(place + 1, 2) + ". " : str(place + 1) + ".") + name + " ";
   for (int kind = 0; kind < RunKinds; ++kind) {
     const Run& longest = team.Longest[kind];
     std::string days;

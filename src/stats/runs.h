@@ -63,7 +63,7 @@ std::string RunMatchdays(const Run& run);
 // show them, in the DOS code page: the two header rows and one row per team
 // with its place, name and for each kind the longest run's games, its
 // matchdays ("3-11") and the games of the run still going in brackets.
-// 98 characters wide.
+// 98 characters wide, also with a place of three digits.
 std::vector<std::string> RunsHeaderRows();
 std::string RunsTeamRow(const Season& s, const TeamRuns& team, int place);
 

@@ -346,8 +346,9 @@ std::string FormPage(const SiteLayout& layout, const Season& s) {
             "</td><td class=\"mitte\">" + Trimmed(g.Tip.Tendency) + "</td></tr>\n";
   }
   tips += "</tbody>\n</table>\n";
-  const std::string spanText =
-      form.Span == 0 ? std::string("allen Spieltagen") : "den letzten " + str(form.Span) + " Spieltagen";
+  const std::string spanText = form.Span == 0   ? std::string("allen Spieltagen")
+                               : form.Span == 1 ? std::string("dem letzten Spieltag")
+                                                : "den letzten " + str(form.Span) + " Spieltagen";
   return layout.page(
       "form.html", "Formtabelle",
       Section("Formtabelle vor dem " + str(md + 1) + ". Spieltag, aus " + spanText, Scrolling(html)) +

@@ -79,6 +79,23 @@ std::string DefaultDataFolder();
 // cut to the list's capacity gets a warning line on stderr.
 bool LoadOrFail(const std::string& path, Season& season, int& status);
 
+// A season file read for a command that shows what its tables give, in the
+// format its --format option chose.
+struct ComputedSeason {
+  std::string File;
+  std::string Format;
+  Season Loaded;
+};
+
+// The call of such a command: exactly one season file and --format, one of
+// `formats` (the first when none is given); the file loaded with its
+// deductions, its current matchday kept within the season and its tables
+// computed. False after telling the user what is wrong, with the exit
+// status in `status`: a season without fixtures or whose table figures do
+// not fit the season file fails.
+bool ReadComputedSeason(const std::string& command, const std::vector<std::string>& args,
+                        std::initializer_list<const char*> formats, ComputedSeason& call, int& status);
+
 int Info(const std::vector<std::string>& args);
 int Resave(const std::vector<std::string>& args);
 int Import(const std::vector<std::string>& args);

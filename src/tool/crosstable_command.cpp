@@ -3,7 +3,6 @@
 // same table computation the table command runs.
 #include "league/codepage.h"
 #include "tables/cross_table.h"
-#include "tables/table_computation.h"
 #include "tool/commands.h"
 #include "tool/open_formats.h"
 
@@ -52,27 +51,13 @@ std::string Text(const Season& s, const CrossTable& table) {
 }  // namespace
 
 int CrossTableCommand(const std::vector<std::string>& args) {
-  Arguments line;
-  const std::string wrong = ParseArguments(args, {"--format"}, line);
-  if (!wrong.empty()) return UsageError("crosstable", wrong);
-  if (line.Files.size() != 1) return UsageError("crosstable", "crosstable erwartet genau eine Saisondatei.");
-  const std::string format = line.value("--format", "text");
-  if (format != "text" && format != "tsv" && format != "csv")
-    return UsageError("crosstable", "unbekanntes Format " + format + " (text, tsv oder csv).");
-  const std::string file = line.Files[0];
-
-  Season s;
+  ComputedSeason call;
   int status = Done;
-  if (!LoadOrFail(file, s, status)) return status;
-  if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam) return Fail("Die Datei " + file + " hat keinen Spielplan.");
-  if (s.CurrentMatchday >= s.MatchdayCount) s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
-  DeriveMatchdayValues(s);
-  std::string problem;
-  if (!ComputeTableStats(s, &problem)) return Fail(file + ": " + problem);
-
+  if (!ReadComputedSeason("crosstable", args, {"text", "tsv", "csv"}, call, status)) return status;
+  const Season& s = call.Loaded;
   const CrossTable table = BuildCrossTable(s);
-  if (format == "tsv") return WriteStandardOutput(TabSeparated(s, table));
-  if (format == "csv") return WriteStandardOutput(CommaSeparated(s, table));
+  if (call.Format == "tsv") return WriteStandardOutput(TabSeparated(s, table));
+  if (call.Format == "csv") return WriteStandardOutput(CommaSeparated(s, table));
   return WriteStandardOutput(Text(s, table));
 }
 

@@ -2,7 +2,6 @@
 // season file, in the order of the overall table the table command computes.
 #include "league/codepage.h"
 #include "stats/runs.h"
-#include "tables/table_computation.h"
 #include "tool/commands.h"
 
 namespace kelvaro::tool {
@@ -37,26 +36,12 @@ std::string Text(const Season& s, const SeasonRuns& runs) {
 }  // namespace
 
 int RunsCommand(const std::vector<std::string>& args) {
-  Arguments line;
-  const std::string wrong = ParseArguments(args, {"--format"}, line);
-  if (!wrong.empty()) return UsageError("runs", wrong);
-  if (line.Files.size() != 1) return UsageError("runs", "runs erwartet genau eine Saisondatei.");
-  const std::string format = line.value("--format", "text");
-  if (format != "text" && format != "tsv")
-    return UsageError("runs", "unbekanntes Format " + format + " (text oder tsv).");
-  const std::string file = line.Files[0];
-
-  Season s;
+  ComputedSeason call;
   int status = Done;
-  if (!LoadOrFail(file, s, status)) return status;
-  if (s.TeamCount < 2 || s.Fixture[0][0] == NoTeam) return Fail("Die Datei " + file + " hat keinen Spielplan.");
-  if (s.CurrentMatchday >= s.MatchdayCount) s.CurrentMatchday = static_cast<uint8_t>(s.MatchdayCount - 1);
-  DeriveMatchdayValues(s);
-  std::string problem;
-  if (!ComputeTableStats(s, &problem)) return Fail(file + ": " + problem);
-
+  if (!ReadComputedSeason("runs", args, {"text", "tsv"}, call, status)) return status;
+  const Season& s = call.Loaded;
   const SeasonRuns runs = ComputeRuns(s);
-  return WriteStandardOutput(format == "tsv" ? TabSeparated(s, runs) : Text(s, runs));
+  return WriteStandardOutput(call.Format == "tsv" ? TabSeparated(s, runs) : Text(s, runs));
 }
 
 }  // namespace kelvaro::tool

@@ -3,13 +3,36 @@
 #include <QWidget>
 
 #include "league/codepage.h"
+#include "ui/bevel.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
 
+int PageCount(int rows, int perPage) { return RowPages{rows, perPage}.count(); }
+
+RowPage RowsOnPage(int rows, int page, int perPage) {
+  const int per = std::max(perPage, 1);
+  RowPage shown;
+  shown.First = std::max(page, 0) * per;
+  shown.Count = std::clamp(rows - shown.First, 0, per);
+  return shown;
+}
+
+int NextPage(int page, int pages) { return pages <= 1 ? 0 : (page + 1) % pages; }
+
+int PreviousPage(int page, int pages) { return pages <= 1 ? 0 : (page + pages - 1) % pages; }
+
 std::string PageHint(const std::string& keysUtf8, int page, int pages) {
   if (pages <= 1) return "";
   return Utf8ToCp850(keysUtf8 + " Seite   Seite " + std::to_string(page + 1) + "/" + std::to_string(pages));
+}
+
+void DrawPageHint(Canvas& canvas, int x, int y, const std::string& keysUtf8, int page, int pages) {
+  if (pages <= 1) return;
+  canvas.selectFont(8);
+  canvas.setOpaque(false);
+  canvas.setTextColour(Black);
+  canvas.text(x, y, PageHint(keysUtf8, page, pages));
 }
 
 void ShowDialogPage(Dialog& dialog, const std::vector<std::vector<int>>& rowControls, const RowPages& pages, int page,

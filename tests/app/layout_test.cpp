@@ -22,9 +22,13 @@
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/form.h"
+#include "stats/views/forecast_view.h"
+#include "stats/views/runs_view.h"
 #include "support/layout_check.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
+#include "tables/views/cross_table_view.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -205,7 +209,11 @@ const std::vector<View>& Views() {
        }},
       {26, "Formbilanz",
        [](App& app) {
-         app.check("Tabelle");
+         const int pages = FormTablePages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("Tabelle, Seite " + std::to_string(page));
+           app.keyDown(Key::PageDown);
+         }
          app.keyDown('K');
          app.check("Formkurve");
          app.rightClick();
@@ -294,21 +302,35 @@ const std::vector<View>& Views() {
        }},
       {39, "Prognose",
        [](App& app) {
-         app.check("Tabelle");
-         app.type('+');
-         app.check("Verteilung");
+         // The table's pages, then the heat map's.
+         const int pages = ForecastPages(app.season().TeamCount) / 2;
+         for (const char* part : {"Tabelle", "Verteilung"})
+           for (int page = 1; page <= pages; ++page) {
+             app.check(std::string(part) + ", Seite " + std::to_string(page));
+             app.type('+');
+           }
          app.type('x');
        }},
       {40, "Kreuztabelle",
        [](App& app) {
-         app.check("Tabelle");
+         const int pages = CrossTablePages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("Seite " + std::to_string(page));
+           app.type('+');
+         }
          app.type(27);
        }},
       {29, "Serien",
        [](App& app) {
-         app.check("längste Serien");
+         const int pages = RunsPages(app.season().TeamCount);
+         for (int page = 1; page <= pages; ++page) {
+           app.check("längste Serien, Seite " + std::to_string(page));
+           app.keyDown(Key::PageDown);
+         }
          app.type('J');
          app.check("laufende Serien");
+         app.keyDown(Key::End);
+         app.check("laufende Serien, letzte Seite");
          app.type(27);
        }},
       {10, "Ligadaten",

@@ -135,7 +135,7 @@ TEST(MenuCommands, EveryBuiltCommandRunsFromItsRow) {
       {22, "Spielplan der 1. Bundesliga 19/20", true},
       {24, "dialog " + std::to_string(TeamPickerDialogNo), true},
       {25, "dialog " + std::to_string(MatchdayPickerDialogNo), true},
-      {26, "Formbilanz der letzten 1 Spieltage: ", true},
+      {26, "Formbilanz des letzten Spieltages: ", true},
       {28, "Spieltag-Bilanz der 1. Bundesliga 19/20", true},
       {29, "Serien 1. Bundesliga 19/20 bis zum 1. Spieltag", true},
       {32, "dialog " + std::to_string(TableRangeDialogNo), true},

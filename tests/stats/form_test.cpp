@@ -229,7 +229,7 @@ TEST(FormTable, ShowsTheTeamsInFormOrderAndTheGamesByTheirDifference) {
     int column, row;
     const char* text;
   } cases[] = {
-      {2, 2, "Formbilanz der letzten 1 Spieltage: "},
+      {2, 2, "Formbilanz des letzten Spieltages: "},
       {50, 2, " 2. Spieltag 02.08.2019 "},
       {2, 4, "  1 ( 1) Team 04........  11"},
       {2, 5, "  2 ( 4) Team 03........   6"},
@@ -314,6 +314,56 @@ TEST(FormTable, TheSpanIsCutToTheMatchdaysBeforeTheTippedOne) {
   EXPECT_EQ(TextAt(table, 2, 2), "Formbilanz der letzten 3 Spieltage: ");
   EXPECT_EQ(BuildFormTable(season.s, season.homeGoalsOnly, 5, 0).Span, 5);
   EXPECT_EQ(BuildFormTable(season.s, season.homeGoalsOnly, 5, 2).Span, 2);
+}
+
+// More than 99 teams: both rank columns three digits wide on every row.
+TEST(FormTable, RanksOfThreeDigitsKeepTheColumns) {
+  Season s = testing::MakeSeason(100);
+  s.CurrentMatchday = 3;
+  const FormTable table = BuildFormTable(s, FormParameters{}, 4, 3, FormWholeTable);
+  size_t width = 0;
+  for (const FormScreenText& t : table.Texts) {
+    if (t.Column != 2 || t.Row < 4 || t.Row >= 104) continue;
+    EXPECT_EQ(t.Text[5], '(') << t.Text;
+    EXPECT_EQ(t.Text[9], ')') << t.Text;
+    if (width == 0) width = t.Text.size();
+    EXPECT_EQ(t.Text.size(), width) << t.Text;
+  }
+  EXPECT_EQ(width, 30u);
+}
+
+TEST(FormTable, TitleNamesASpanOfOneMatchdayInTheSingular) {
+  EXPECT_EQ(Cp850ToUtf8(FormTableTitle(1)), "Formbilanz des letzten Spieltages: ");
+  EXPECT_EQ(Cp850ToUtf8(FormTableTitle(2)), "Formbilanz der letzten 2 Spieltage: ");
+}
+
+// 30 teams and 15 games: a page holds 24 places and 12 games above the key
+// help; the whole table (kelvaro-tool's) sets the key help below its lists.
+TEST(FormTable, PagesOfALargeLeagueKeepAboveTheKeyHelp) {
+  Season s = testing::MakeSeason(30);
+  s.CurrentMatchday = 3;
+  EXPECT_EQ(FormTablePages(24), 1);
+  EXPECT_EQ(FormTablePages(30), 2);
+  const FormTable whole = BuildFormTable(s, FormParameters{}, 4, 3, FormWholeTable);
+  const struct {
+    int page;
+    int firstPlaceRowOfWhole, lastPlaceRow, gameRows, countRow, helpRow;
+  } cases[] = {
+      {0, 4, 27, 24, 28, 34},
+      {1, 28, 9, 6, 10, 34},
+      {FormWholeTable, 4, 33, 30, 34, 36},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const FormTable table = BuildFormTable(s, FormParameters{}, 4, 3, c.page);
+    EXPECT_EQ(TextAt(table, 2, 4), TextAt(whole, 2, c.firstPlaceRowOfWhole));
+    EXPECT_NE(TextAt(table, 2, c.lastPlaceRow), "(nothing)");
+    EXPECT_EQ(TextAt(table, 2, c.lastPlaceRow + 1), "(nothing)");
+    EXPECT_NE(TextAt(table, 42, 3 + c.gameRows), "(nothing)");
+    EXPECT_EQ(TextAt(table, 42, 4 + c.gameRows), "(nothing)");
+    EXPECT_EQ(TextAt(table, 48, c.countRow), "Überraschungen: * = 0");
+    EXPECT_EQ(TextAt(table, 2, c.helpRow).substr(0, 17), "Echtzeitsteuerung");
+  }
 }
 
 TEST(FormTable, OpensOnTheNextMatchdayOrTheLastOfACompleteSeason) {

@@ -86,5 +86,18 @@ TEST(Runs, FollowTheTableOrderAndLeaveOutTheByeTeam) {
   EXPECT_EQ(RunLeader(runs, WinRun, false), -1);
 }
 
+// A place of three digits keeps every column of the row under its head.
+TEST(Runs, RowsOfThreeDigitPlacesKeepTheirColumns) {
+  Season s = testing::MakeSeason(6);
+  const SeasonRuns runs = ComputeRuns(s);
+  const std::string header = RunsHeaderRows()[1];
+  for (int place : {8, 98, 99, 127}) {
+    const std::string row = RunsTeamRow(s, runs.Teams[0], place);
+    EXPECT_EQ(row.size(), header.size()) << place;
+    EXPECT_EQ(row.substr(19), RunsTeamRow(s, runs.Teams[0], 0).substr(19)) << place;
+  }
+  EXPECT_EQ(RunsTeamRow(s, runs.Teams[0], 99).substr(0, 5), "100.T");
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -86,6 +86,14 @@ TEST(Site, PagesHoldTheSeasonsFigures) {
             std::string::npos);
 }
 
+// The form table's heading names a span of one matchday in the singular.
+TEST(Site, FormPageNamesASpanOfOneMatchdayInTheSingular) {
+  Season s = SmallSeason();
+  s.RecentSpan = 1;
+  for (const SiteFile& f : BuildSite(s))
+    if (f.Name == "form.html") EXPECT_NE(f.Bytes.find("Spieltag, aus dem letzten Spieltag</h2>"), std::string::npos);
+}
+
 TEST(Site, RewritingReplacesItsFilesAndRemovesOnlyPagesOfMatchdaysGone) {
   const std::string folder = testing::TempFolder() + "web/";
   SiteWritten written;

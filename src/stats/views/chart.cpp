@@ -54,17 +54,30 @@ void DrawMatchdayAxis(Canvas& canvas, const ChartGeometry& g, int firstMatchday)
   // matchdays) number every second matchday, or every third beyond 78,
   // each centred on its column and drawn over the ticks, so that neither a
   // tick nor the next number runs into a number. Matchdays from 100 on
-  // have three digits and need the room of three.
+  // have three digits and need the room of three; an axis of more than 99
+  // matchdays numbers matchday 1 and every 5th, 10th or 20th, as many as
+  // stand apart.
   const int lastNumber = firstMatchday + g.Matchdays;
   const int narrowest = lastNumber >= 100 ? NarrowestLabelledColumn + 8 : NarrowestLabelledColumn;
   if (g.Step < narrowest) {
-    const int every = (narrowest + g.Step - 1) / std::max(g.Step, 1);
+    int every = (narrowest + g.Step - 1) / std::max(g.Step, 1);
+    const bool manyMatchdays = g.Matchdays > 99;
+    if (manyMatchdays)
+      for (const int step : {5, 10, 20, 50}) {
+        every = step;
+        if (step * g.Step >= NarrowestLabelledColumn + 8) break;
+      }
     for (int k = 0; k < g.Matchdays; ++k) canvas.line(g.columnLeft(k), AxisY, g.columnLeft(k), TickBottom, 0);
     canvas.line(g.right(), AxisY, g.right(), TickBottom, 0);
-    for (int k = 0; k < g.Matchdays; k += every) {
+    int labelEnd = 0;
+    for (int k = 0; k < g.Matchdays; ++k) {
+      if (manyMatchdays ? k > 0 && (k + 1) % every != 0 : k % every != 0) continue;
       const std::string number = std::to_string(firstMatchday + k + 1);
       const int width = 8 * static_cast<int>(number.size());
-      canvas.text(std::max(0, g.columnLeft(k) + (g.Step + 1 - width) / 2), LabelY, number);
+      const int x = std::max(0, g.columnLeft(k) + (g.Step + 1 - width) / 2);
+      if (k > 0 && x < labelEnd + 3) continue;
+      canvas.text(x, LabelY, number);
+      labelEnd = x + width;
     }
     return;
   }
@@ -125,6 +138,21 @@ ChartKey WaitChartKey(AppState& state, Ui& ui) {
   }
   state.LeaveView = false;
   return key;
+}
+
+void RunChartKeyLoop(AppState& state, Ui& ui, const std::function<void()>& draw,
+                     const std::function<ChartKeyResult(const ChartKey&)>& act) {
+  state.LeaveView = false;
+  draw();
+  for (;;) {
+    const ChartKey key = WaitChartKey(state, ui);
+    if (key.leaves()) break;
+    const ChartKeyResult result = act(key);
+    if (result == ChartKeyResult::Leave) break;
+    if (result == ChartKeyResult::Redraw) draw();
+  }
+  ui.canvas().clearToWhite();
+  ui.refresh();
 }
 
 }  // namespace kelvaro

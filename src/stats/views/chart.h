@@ -2,6 +2,7 @@
 // and the wait for a key or click that keeps a chart on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "league/season.h"
@@ -49,5 +50,19 @@ struct ChartKey {
 // letters and digits are read from a key-down's code, so that the number
 // pad's minus reads as "-", never as "M". Clears LeaveView as it returns.
 ChartKey WaitChartKey(AppState& state, Ui& ui);
+
+// What a view that waits with WaitChartKey did with a key.
+enum class ChartKeyResult {
+  Ignored,  // nothing changed: the view waits for the next key
+  Redraw,   // the view changed: it is drawn again
+  Leave,    // the view ends
+};
+
+// The loop of such a view: draws it, hands every key that does not leave
+// (see ChartKey::leaves) to `act` and draws again when `act` changed the
+// view, until a key leaves or `act` ends the view; then clears the canvas
+// to white.
+void RunChartKeyLoop(AppState& state, Ui& ui, const std::function<void()>& draw,
+                     const std::function<ChartKeyResult(const ChartKey&)>& act);
 
 }  // namespace kelvaro

@@ -14,6 +14,7 @@
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 #include "ui/printing.h"
 
 namespace kelvaro {
@@ -56,6 +57,8 @@ constexpr int ScaleTop = 70;
 constexpr int ScaleBottom = 310;
 
 constexpr int FootY = 420;
+// "Seite 1/2" ends where it ended when the view had two pages.
+constexpr int PageNumberRight = 776;
 
 // ColourTable indices beside those of ui/bevel.h.
 constexpr int Green = 2;
@@ -122,10 +125,14 @@ std::string HeaderRow(const Forecast& f) {
 std::string TeamRow(const TeamForecast& row) {
   std::string name = row.Name;
   name.resize(15, ' ');
-  return right(row.CurrentPlace + 1, 2) + ". " + name + " " + right(std::lround(row.Rating), 6) +
-         RightIn(OneDecimal(row.ExpectedPoints), 8) + RightIn(OneDecimal(row.ExpectedGoalDifference, true), 9) +
-         RightIn(ForecastPercent(row.Champion), 9) + RightIn(ForecastPercent(row.Top), 11) +
-         RightIn(ForecastPercent(row.Relegation), 8) + RightIn(str(row.MostLikelyPlace + 1) + ".", 10);
+  // A place of three digits takes the blank after its point, so that the
+  // columns stay under their heads.
+  const std::string place =
+      row.CurrentPlace + 1 < 100 ? right(row.CurrentPlace + 1, 2) + ". " : str(row.CurrentPlace + 1) + ".";
+  return place + name + " " + right(std::lround(row.Rating), 6) + RightIn(OneDecimal(row.ExpectedPoints), 8) +
+         RightIn(OneDecimal(row.ExpectedGoalDifference, true), 9) + RightIn(ForecastPercent(row.Champion), 9) +
+         RightIn(ForecastPercent(row.Top), 11) + RightIn(ForecastPercent(row.Relegation), 8) +
+         RightIn(str(row.MostLikelyPlace + 1) + ".", 10);
 }
 
 void Heading(Canvas& c, const Season& s, const Forecast& f) {
@@ -134,14 +141,6 @@ void Heading(Canvas& c, const Season& s, const Forecast& f) {
   c.setTextColour(Black);
   c.text(TableLeft, 4, Title(s));
   c.text(TableLeft, 18, Figures(f));
-}
-
-// A filled rectangle of any colour: the canvas's own fills know only the
-// ColourTable, so the cell is drawn as a small picture.
-void FillRgb(Canvas& c, int x1, int y1, int x2, int y2, QRgb colour) {
-  QImage cell(x2 - x1 + 1, y2 - y1 + 1, QImage::Format_RGB32);
-  cell.fill(colour);
-  c.picture(x1, y1, cell);
 }
 
 void Frame(Canvas& c, int x1, int y1, int x2, int y2, int colour) {
@@ -277,14 +276,8 @@ class ForecastView {
            " ist kein Spiel mehr offen: die Tabelle ist schon die Abschlusstabelle.");
       return;
     }
-    draw();
-    for (;;) {
-      const ChartKey key = WaitChartKey(m_state, m_ui);
-      if (key.leaves()) break;
-      if (!act(key)) break;
-    }
-    m_ui.canvas().clearToWhite();
-    m_ui.refresh();
+    RunChartKeyLoop(
+        m_state, m_ui, [this] { draw(); }, [this](const ChartKey& key) { return act(key); });
   }
 
  private:
@@ -305,14 +298,15 @@ class ForecastView {
     return true;
   }
 
-  // False when the view is to end (the window closing during a new run). A
-  // new run stopped with ESC keeps the forecast shown before, with its runs
-  // and seed.
-  bool act(const ChartKey& key) {
+  // Leave when the window is to close during a new run. A new run stopped
+  // with ESC keeps the forecast shown before, with its runs and seed.
+  ChartKeyResult act(const ChartKey& key) {
     const int vk = key.VirtualKey;
-    if (key.Text == "+" || key.Text == "-" || vk == Key::Left || vk == Key::Right || vk == Key::PageUp ||
-        vk == Key::PageDown) {
-      m_page = 1 - m_page;
+    const int pages = ForecastPages(static_cast<int>(m_forecast.Teams.size()));
+    if (key.Text == "+" || vk == Key::Right || vk == Key::PageDown) {
+      m_page = NextPage(m_page, pages);
+    } else if (key.Text == "-" || vk == Key::Left || vk == Key::PageUp) {
+      m_page = PreviousPage(m_page, pages);
     } else if (key.Text == "L") {
       int runs = m_state.ForecastRuns;
       if (AskRuns(m_ui, runs)) {
@@ -326,24 +320,26 @@ class ForecastView {
     } else if (key.Text == "D") {
       if (PrintConfirm(m_ui, "Prognose ausdrucken")) PrintForecast(m_state, m_ui, m_forecast);
     } else {
-      return true;
+      return ChartKeyResult::Ignored;
     }
-    if (m_ui.closing()) return false;
-    draw();
-    return true;
+    return m_ui.closing() ? ChartKeyResult::Leave : ChartKeyResult::Redraw;
   }
 
+  // The table's pages first, then the heat map's.
   void draw() {
     Canvas& c = m_ui.canvas();
-    if (m_page == 0)
-      DrawForecastTable(c, m_state.season, m_forecast);
+    const int teams = static_cast<int>(m_forecast.Teams.size());
+    const int tablePages = ForecastPages(teams) / 2;
+    if (m_page < tablePages)
+      DrawForecastTable(c, m_state.season, m_forecast, m_page);
     else
-      DrawForecastHeatMap(c, m_state.season, m_forecast);
+      DrawForecastHeatMap(c, m_state.season, m_forecast, m_page - tablePages);
     c.selectFont(8);
     c.setOpaque(false);
     c.setTextColour(Black);
     c.text(TableLeft, FootY, FootLine);
-    c.text(704, FootY, "Seite " + str(m_page + 1) + "/2");
+    const std::string page = "Seite " + str(m_page + 1) + "/" + str(ForecastPages(teams));
+    c.text(PageNumberRight - c.textWidth(page), FootY, page);
     m_ui.refresh();
   }
 
@@ -372,16 +368,21 @@ std::optional<int> ReadForecastRuns(const std::string& text) {
   return static_cast<int>(value);
 }
 
-void DrawForecastTable(Canvas& c, const Season& s, const Forecast& f) {
+int ForecastPages(int teams) { return 2 * PageCount(teams); }
+
+void DrawForecastTable(Canvas& c, const Season& s, const Forecast& f, int page) {
   c.clearToWhite();
   Heading(c, s, f);
   c.text(TableLeft, HeaderY, HeaderRow(f));
   const int width = c.textWidth(HeaderRow(f));
   c.line(TableLeft, HeaderY + 14, TableLeft + width, HeaderY + 14, Black);
   const int teams = static_cast<int>(f.Teams.size());
-  const int step = std::min(RowStep, (RowsBottom - RowTop) / std::max(teams, 1));
-  for (int place = 0; place < teams; ++place) {
-    const int y = RowTop + place * step;
+  const int perPage = ForecastPages(teams) == 2 ? teams : PageRows;
+  const RowPage shown = RowsOnPage(teams, page, perPage);
+  const int step = std::min(RowStep, (RowsBottom - RowTop) / std::max(perPage, 1));
+  for (int row = 0; row < shown.Count; ++row) {
+    const int place = shown.First + row;
+    const int y = RowTop + row * step;
     // The rows of the two bands on a light ground, as the table marks them.
     const bool banded = place < f.Bands.TopPlaces || place >= teams - f.Bands.RelegationPlaces;
     if (banded) c.fillRect(TableLeft - 2, y - 2, TableLeft + width + 1, y + step - 3, Silver);
@@ -389,24 +390,57 @@ void DrawForecastTable(Canvas& c, const Season& s, const Forecast& f) {
   }
 }
 
-void DrawForecastHeatMap(Canvas& c, const Season& s, const Forecast& f) {
+void DrawForecastHeatMap(Canvas& c, const Season& s, const Forecast& f, int page) {
   c.clearToWhite();
   Heading(c, s, f);
   const int teams = static_cast<int>(f.Teams.size());
   if (teams == 0) return;
-  const int cellWidth = std::min(MaxCellWidth, GridWidth / teams);
-  const int cellHeight = std::min(MaxCellHeight, GridHeight / teams);
+  // A page holds every final place across and its block of teams down.
+  const int perPage = ForecastPages(teams) == 2 ? teams : PageRows;
+  const RowPage shown = RowsOnPage(teams, page, perPage);
+  const int cellWidth = std::max(1, std::min(MaxCellWidth, GridWidth / teams));
+  const int cellHeight = std::min(MaxCellHeight, GridHeight / perPage);
   const int right = GridLeft + teams * cellWidth;
-  const int bottom = GridTop + teams * cellHeight;
+  const int bottom = GridTop + shown.Count * cellHeight;
 
-  // The place numbers across the top, centred over their columns.
-  for (int place = 0; place < teams; ++place) {
-    const std::string number = str(place + 1);
-    c.text(GridLeft + place * cellWidth + (cellWidth - 8 * static_cast<int>(number.size())) / 2, GridTop - 14, number);
+  // The place numbers across the top, centred over their columns; where
+  // the columns are too narrow for every number, the first place and every
+  // 2nd, 5th, 10th … place, as many as stand apart.
+  const int widest = 8 * static_cast<int>(str(teams).size()) + 4;
+  int every = 1;
+  for (const int step : {1, 2, 5, 10, 20, 50}) {
+    every = step;
+    if (step * cellWidth >= widest) break;
   }
+  int labelEnd = 0;
+  for (int place = 0; place < teams; ++place) {
+    if (place > 0 && (place + 1) % every != 0) continue;
+    const std::string number = str(place + 1);
+    const int width = 8 * static_cast<int>(number.size());
+    const int x = GridLeft + place * cellWidth + (cellWidth - width) / 2;
+    if (place > 0 && x < labelEnd + 4) continue;
+    c.text(x, GridTop - 14, number);
+    labelEnd = x + width;
+  }
+
+  // The cells as one picture: a shade for every chance above nothing.
+  QImage cells(teams * cellWidth, std::max(shown.Count * cellHeight, 1), QImage::Format_RGB32);
+  cells.fill(Qt::white);
+  for (int row = 0; row < shown.Count; ++row)
+    for (int place = 0; place < teams; ++place) {
+      const double chance = f.Teams[shown.First + row].PlaceChance[place];
+      if (chance <= 0) continue;
+      const QRgb colour = ShadeColour(Shade(chance));
+      for (int y = row * cellHeight; y < (row + 1) * cellHeight; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(cells.scanLine(y));
+        std::fill(line + place * cellWidth, line + (place + 1) * cellWidth, colour);
+      }
+    }
+  c.picture(GridLeft, GridTop, cells);
+
   const bool numbers = cellWidth >= CellWidthForNumbers;
-  for (int row = 0; row < teams; ++row) {
-    const TeamForecast& team = f.Teams[row];
+  for (int row = 0; row < shown.Count; ++row) {
+    const TeamForecast& team = f.Teams[shown.First + row];
     const int y = GridTop + row * cellHeight;
     std::string name = team.Name;
     name.resize(15, ' ');
@@ -416,7 +450,6 @@ void DrawForecastHeatMap(Canvas& c, const Season& s, const Forecast& f) {
       const double chance = team.PlaceChance[place];
       const int x = GridLeft + place * cellWidth;
       const double shade = Shade(chance);
-      if (chance > 0) FillRgb(c, x, y, x + cellWidth - 1, y + cellHeight - 1, ShadeColour(shade));
       const long percent = std::lround(100.0 * chance);
       // A number stands inside the frame of the most likely place: "100"
       // does not fit a cell narrower than 28 pixels (20 teams), whose full
@@ -432,7 +465,7 @@ void DrawForecastHeatMap(Canvas& c, const Season& s, const Forecast& f) {
   // The grid over the cells.
   for (int place = 0; place <= teams; ++place)
     c.line(GridLeft + place * cellWidth, GridTop, GridLeft + place * cellWidth, bottom, Silver);
-  for (int row = 0; row <= teams; ++row)
+  for (int row = 0; row <= shown.Count; ++row)
     c.line(GridLeft, GridTop + row * cellHeight, right, GridTop + row * cellHeight, Silver);
   c.rect(GridLeft, GridTop, right, bottom, Black);
 
@@ -455,8 +488,8 @@ void DrawForecastHeatMap(Canvas& c, const Season& s, const Forecast& f) {
   c.text(GridLeft + 32, bottom + 24, "wahrscheinlichster Endplatz    Zahlen: Chance in Prozent");
 
   // The most likely place of each team, framed.
-  for (int row = 0; row < teams; ++row) {
-    const int x = GridLeft + f.Teams[row].MostLikelyPlace * cellWidth;
+  for (int row = 0; row < shown.Count; ++row) {
+    const int x = GridLeft + f.Teams[shown.First + row].MostLikelyPlace * cellWidth;
     const int y = GridTop + row * cellHeight;
     Frame(c, x, y, x + cellWidth, y + cellHeight, Red);
   }
@@ -478,31 +511,41 @@ void PrintForecast(AppState& state, Ui& ui, const Forecast& f) {
   y += h;
   printer.text(w, y, DosToAnsi(Figures(f)));
   y += 2 * h;
-  printer.text(w, y, DosToAnsi(HeaderRow(f)));
-  y += h;
   const int lineEnd = w + w * static_cast<int>(HeaderRow(f).size());
-  printer.line(w, y, lineEnd, y);
-  y += h / 3;
-  for (const TeamForecast& row : f.Teams) {
-    printer.text(w, y, DosToAnsi(TeamRow(row)));
+  const auto header = [&] {
+    printer.text(w, y, DosToAnsi(HeaderRow(f)));
     y += h;
+    printer.line(w, y, lineEnd, y);
+    y += h / 3;
+  };
+  header();
+  // A table longer than the sheet goes on over the next, under its header again.
+  for (size_t place = 0; place < f.Teams.size(); ++place) {
     if (y > height - h) {
       printer.newPage();
       y = 2 * h;
+      header();
     }
+    printer.text(w, y, DosToAnsi(TeamRow(f.Teams[place])));
+    y += h;
   }
-  // The heat map as the second page shows it, across the page's width.
-  Canvas map;
-  DrawForecastHeatMap(map, s, f);
+  // The heat map as its pages show it, across the page's width, each below
+  // the last or on a sheet of its own.
   const int pictureHeight = width * Canvas::Height / Canvas::Width;
-  y += 2 * h;
-  if (y + pictureHeight > height) {
-    printer.newPage();
-    y = 2 * h;
-  }
   double scale = static_cast<double>(width) / Canvas::Width;
   if (printer.dotsPerInch() > ScreenPrintDotsPerInch) scale = scale * ScreenPrintDotsPerInch / printer.dotsPerInch();
-  printer.picture(0, y, width, pictureHeight, map.rendered(scale));
+  const int mapPages = ForecastPages(static_cast<int>(f.Teams.size())) / 2;
+  for (int page = 0; page < mapPages; ++page) {
+    Canvas map;
+    DrawForecastHeatMap(map, s, f, page);
+    y += 2 * h;
+    if (y + pictureHeight > height) {
+      printer.newPage();
+      y = 2 * h;
+    }
+    printer.picture(0, y, width, pictureHeight, map.rendered(scale));
+    y += pictureHeight;
+  }
   printer.endDocument();
 }
 

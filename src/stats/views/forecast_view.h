@@ -1,5 +1,6 @@
 // The forecast view "Prognose": the rest of the loaded season played many
-// times over from the clubs' ratings (stats/forecast.h), shown on two pages.
+// times over from the clubs' ratings (stats/forecast.h), shown on two pages
+// (each in pages of 24 teams in a larger league).
 // The first lists per team in the current table's order the rating, the
 // expected points and goal difference and the chances of "Meister", of the
 // top band and of "Abstieg"; the second is the heat map team × final place,
@@ -30,14 +31,21 @@ constexpr int Cancel = 30;
 // The most runs the dialog takes: a few seconds of waiting on this machine.
 constexpr int MaxForecastRuns = 100000;
 
-// Menu item 39. Keys on both pages: "+"/"-", the cursor keys left and right
+// Menu item 39. Keys on every page: "+"/"-", the cursor keys left and right
 // and Page Up/Down turn the page, "L" sets the number of runs and plays them
 // again, "N" plays again with the next seed, "D" prints, "X" and ESC leave.
 void ShowForecast(AppState& state, Ui& ui);
 
-// The two pages, as the view draws them (without the foot line of keys).
-void DrawForecastTable(Canvas& canvas, const Season& s, const Forecast& f);
-void DrawForecastHeatMap(Canvas& canvas, const Season& s, const Forecast& f);
+// The pages of the forecast of a league of that many teams: the table and
+// the heat map, each on one page up to PageRows teams and in pages of
+// PageRows teams beyond, the table's pages first.
+int ForecastPages(int teams);
+
+// A page of the table and of the heat map (0-based within each), as the
+// view draws them (without the foot line of keys). A page of the heat map
+// holds every final place for its block of teams.
+void DrawForecastTable(Canvas& canvas, const Season& s, const Forecast& f, int page = 0);
+void DrawForecastHeatMap(Canvas& canvas, const Season& s, const Forecast& f, int page = 0);
 
 // The runs a dialog field asks for: digits only (blanks around them
 // allowed), 1 … MaxForecastRuns; nothing otherwise.
@@ -47,7 +55,9 @@ std::optional<int> ReadForecastRuns(const std::string& text);
 // point, e.g. "100.0 %", "0.0 %", "37.5 %".
 std::string ForecastPercent(double chance);
 
-// The printout: the table of the first page and the heat map below it.
+// The printout: the table, continued on the next sheet where it runs
+// longer, and below it the heat map's pages, each on a sheet of its own
+// where it does not fit below.
 void PrintForecast(AppState& state, Ui& ui, const Forecast& f);
 
 }  // namespace kelvaro

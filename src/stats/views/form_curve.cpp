@@ -68,7 +68,9 @@ class FormCurve {
     const int home = s.Fixture[m_next][2 * game];
     const int away = s.Fixture[m_next][2 * game + 1];
     say(MatchdayNumberX, TitleY, Black, right(m_next + 1, 2));
-    say(SpanX, TitleY, Black, "(" + right(m_view.Span, 2) + " letzte Spieltage)");
+    // Both texts are as long, so one covers the other.
+    say(SpanX, TitleY, Black,
+        "(" + right(m_view.Span, 2) + (m_view.Span == 1 ? " letzter Spieltag)" : " letzte Spieltage)"));
     say(PairX, PairY, Black, std::string(PairLineCells, ' '));
     if (home >= s.TeamCount || away >= s.TeamCount) return;
 

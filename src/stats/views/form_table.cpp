@@ -5,6 +5,7 @@
 
 #include "stats/form.h"
 #include "stats/views/form_parameters_dialog.h"
+#include "ui/paging.h"
 #include "ui/printing.h"
 
 namespace kelvaro {
@@ -14,6 +15,10 @@ namespace {
 // count from 1.
 constexpr int CellWidth = 8;
 constexpr int CellHeight = 12;
+
+// The page hint under the key help, where the cross table has it.
+constexpr int PageHintX = 560;
+constexpr int PageHintY = 420;
 
 constexpr int White = 15;
 constexpr int Black = 0;
@@ -51,7 +56,7 @@ void FormTableView::run() {
 
 void FormTableView::draw() {
   const Season& s = m_state.season;
-  const FormTable table = BuildFormTable(s, m_state.FormParameter, m_view.Matchday, m_view.Span);
+  const FormTable table = BuildFormTable(s, m_state.FormParameter, m_view.Matchday, m_view.Span, m_page);
   m_view.Span = table.Span;
   m_ui.setVerticalPosition(m_view.Matchday);
   // The window is cleared for every pass: a longer text of the pass before
@@ -65,6 +70,7 @@ void FormTableView::draw() {
   c.setOpaque(true);
   for (const FormScreenText& text : table.Texts)
     c.text(CellWidth * (text.Column - 1), CellHeight * (text.Row - 1), text.Text);
+  DrawPageHint(c, PageHintX, PageHintY, "+/-", m_page, FormTablePages(s.TeamCount));
   m_ui.refresh();
 }
 
@@ -114,6 +120,22 @@ void FormTableView::key(int virtualKey) {
       break;
     case Key::Up:
       showMatchday(m_view.Matchday - 1);
+      break;
+    case Key::NumpadPlus:
+    case Key::OemPlus:
+    case Key::PageDown:
+      m_page = NextPage(m_page, FormTablePages(m_state.season.TeamCount));
+      break;
+    case Key::NumpadMinus:
+    case Key::OemMinus:
+    case Key::PageUp:
+      m_page = PreviousPage(m_page, FormTablePages(m_state.season.TeamCount));
+      break;
+    case Key::Home:
+      m_page = 0;
+      break;
+    case Key::End:
+      m_page = FormTablePages(m_state.season.TeamCount) - 1;
       break;
     case 'D':
       dropTyped(virtualKey);

@@ -5,7 +5,9 @@
 // surprise mark. Cursor up and down, the wheel and the scroll bar change the
 // matchday; cursor right and left the span; "K" or "F" open the form curve,
 // "P" the parameter dialog; "D" prints the screen; "X", ESC and the right
-// mouse button leave.
+// mouse button leave. A league of more than 24 teams shows 24 places and 12
+// games a page: "+"/"-" (both keyboards) and Page Down/Up turn the page,
+// Home and End go to the first and the last.
 #pragma once
 
 #include "session/app_state.h"
@@ -41,6 +43,7 @@ class FormTableView {
   AppState& m_state;
   Ui& m_ui;
   FormViewState m_view;
+  int m_page = 0;
   bool m_redraw = false;
   bool m_done = false;
 };

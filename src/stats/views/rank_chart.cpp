@@ -1,6 +1,8 @@
 #include "stats/views/rank_chart.h"
 
+#include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +33,10 @@ constexpr int LeftScaleX = 21;
 constexpr int RightScaleX = 777;
 constexpr int ScaleBottom = 384;
 
+// An outcome letter is 8 pixels wide; in a narrower column it would touch
+// its neighbours.
+constexpr int NarrowestLetterColumn = 9;
+
 // A rank label stands 4 pixels above its rank's row, so that the digits sit
 // on the row's dots.
 constexpr int LabelAboveRank = 4;
@@ -43,11 +49,57 @@ int DrawnMatchdays(const Season& s, int matchdays, int columns) {
 
 bool InSeason(const Season& s, int team) { return team >= 0 && team < s.TeamCount; }
 
+// Ranks closer than 12 pixels (more than 26 teams) put the last rank below
+// y 380: the plot area reaches down to it and the curve's pen there, short
+// of the matchday axis, so that clearing the area takes the curves whole.
+int PlotAreaBottom(const ChartGeometry& g) {
+  return g.Teams == 0 ? PlotBottom : std::max(PlotBottom, g.rankY(g.Teams - 1) + CurvePenWidth - 1);
+}
+
+// Up to so many grid dots (a league of 40 teams) the plot area draws each
+// dot; more, in large leagues, would crowd out the canvas's record of what
+// it shows and take long to draw on every pass, so the area is drawn as one
+// picture with its dots, made once for the chart's geometry.
+constexpr int MostDotsDrawnAlone = 40 * 78;
+
+const QImage& DottedPlotArea(const ChartGeometry& g) {
+  static ChartGeometry madeFor;
+  static QImage area;
+  const bool same = !area.isNull() && madeFor.Teams == g.Teams && madeFor.Matchdays == g.Matchdays &&
+                    madeFor.Step == g.Step && madeFor.FirstCentre == g.FirstCentre && madeFor.RankStep == g.RankStep;
+  if (same) return area;
+  madeFor = g;
+  area = QImage(PlotRight - PlotLeft + 1, PlotAreaBottom(g) - PlotTop + 1, QImage::Format_RGB32);
+  area.fill(Canvas::colour(PlotColour));
+  const QRgb dot = Canvas::colour(0).rgb();
+  for (int rank = 0; rank < g.Teams; ++rank)
+    for (int k = 0; k < g.Matchdays; ++k) {
+      const int x = g.centre(k) - PlotLeft;
+      const int y = g.rankY(rank) - PlotTop;
+      if (area.rect().contains(x, y)) area.setPixel(x, y, dot);
+    }
+  return area;
+}
+
 // A team's outcome letters, each under the centre of its matchday's column.
 void DrawOutcomeLetters(Canvas& canvas, const Season& s, int team, int colour, int y, int matchdays) {
   if (!InSeason(s, team)) return;
   const ChartGeometry g = ChartGeometryOf(s);
   const int drawn = DrawnMatchdays(s, matchdays, s.Outcome.rows);
+  if (g.Step < NarrowestLetterColumn) {
+    // Columns narrower than a letter (more than 83 matchdays) show each
+    // outcome as a bar in the row: a win full high, a draw half, a defeat
+    // low, an awarded game a mere line.
+    for (int k = 0; k < drawn; ++k) {
+      const uint8_t letter = s.Outcome[k][team];
+      if (letter == 0) continue;
+      const char outcome = static_cast<char>(std::toupper(letter));
+      const int height = outcome == 'S' ? 10 : outcome == 'U' ? 6 : outcome == 'N' ? 3 : 1;
+      const int left = g.columnLeft(k);
+      canvas.fillRect(left, y + 10 - height, left + std::max(g.Step - 2, 0), y + 9, colour);
+    }
+    return;
+  }
   canvas.selectFont(8);
   canvas.setTextColour(colour);
   for (int k = 0; k < drawn; ++k) {
@@ -70,24 +122,48 @@ void DrawRankChartFrame(Canvas& canvas, const Season& s) {
   // above and below its 11 pixels of digits, not through them.
   const int labelBelowTick = std::clamp(g.RankStep - 11, 1, g.rankY(0) - LabelAboveRank - scaleTop);
   // Ranks closer than 12 pixels (more than 26 teams) leave no room between
-  // the ticks: every second rank is numbered, standing over its ticks.
-  const int every = g.RankStep < 12 ? 2 : 1;
+  // the ticks: every second rank is numbered, standing over its ticks; where
+  // even that is too close (more than 54 teams), rank 1 and every 5th or
+  // 10th rank, 12 pixels apart at least.
+  int every = 1;
+  for (const int step : {1, 2, 5, 10, 20}) {
+    every = step;
+    if (step * g.RankStep >= 12) break;
+  }
+  const auto labelled = [every](int rank) {
+    return every <= 2 ? (rank - 1) % every == 0 : rank == 1 || rank % every == 0;
+  };
   const auto drawLabels = [&] {
-    for (int rank = 1; rank <= g.Teams; rank += every) {
+    for (int rank = 1; rank <= g.Teams; ++rank) {
+      if (!labelled(rank)) continue;
       const int y = scaleTop + (rank - 1) * g.RankStep + labelBelowTick;
-      c.text(LeftLabelX, y, right(rank, 2));
-      c.text(RightLabelX, y, str(rank));
+      // A place of three digits (more than 99 teams) fits only the right
+      // side, ending at the canvas's edge over the scale line.
+      if (rank < 100) {
+        c.text(LeftLabelX, y, right(rank, 2));
+        c.text(RightLabelX, y, str(rank));
+      } else {
+        c.text(Canvas::Width - 24, y, str(rank));
+      }
     }
   };
   if (every == 1) drawLabels();
   c.line(LeftScaleX, ScaleBottom, LeftScaleX, scaleTop, 0);
   c.line(RightScaleX, ScaleBottom, RightScaleX, scaleTop, 0);
+  // Where only every 5th or 10th rank is numbered, so is every tick.
   for (int j = 0; j <= g.Teams; ++j) {
+    if (every > 2 && !labelled(j + 1) && j != g.Teams) continue;
     const int y = scaleTop + j * g.RankStep;
     c.line(14, y, 22, y, 0);
     c.line(777, y, 786, y, 0);
   }
-  if (every == 2) drawLabels();
+  if (every > 1) {
+    // The numbers over the scale lines on the canvas's silver, so that a
+    // line does not run through them.
+    c.setOpaque(true);
+    c.setBackground(PlotColour);
+    drawLabels();
+  }
   ClearPlotArea(canvas, s);
 }
 
@@ -98,10 +174,15 @@ void ClearPlotArea(Canvas& canvas, const Season& s) {
   c.setOpaque(true);
   c.setBackground(PlotColour);
   c.setTextColour(0);
-  c.fillRect(PlotLeft, PlotTop, PlotRight, PlotBottom, PlotColour);
+  if (g.Teams * g.Matchdays <= MostDotsDrawnAlone) {
+    c.fillRect(PlotLeft, PlotTop, PlotRight, PlotAreaBottom(g), PlotColour);
+    c.line(g.Left, OutcomeRuleY, g.right(), OutcomeRuleY, 0);
+    for (int rank = 0; rank < g.Teams; ++rank)
+      for (int k = 0; k < g.Matchdays; ++k) c.pixel(g.centre(k), g.rankY(rank), 0);
+    return;
+  }
+  c.picture(PlotLeft, PlotTop, DottedPlotArea(g));
   c.line(g.Left, OutcomeRuleY, g.right(), OutcomeRuleY, 0);
-  for (int rank = 0; rank < g.Teams; ++rank)
-    for (int k = 0; k < g.Matchdays; ++k) c.pixel(g.centre(k), g.rankY(rank), 0);
 }
 
 int PlotRankCurve(Canvas& canvas, const Season& s, int colour, int team, const ByteGrid& ranks, int matchdays) {

@@ -25,7 +25,9 @@ constexpr int AwayCurveColour = 1;
 constexpr int CurvePenWidth = 2;
 
 // The matchday axis, the rank numbers and scales on both sides, and a clear
-// plot area.
+// plot area. Ranks too close for every number (more than 26 teams) number
+// every second rank, and beyond 54 teams rank 1 and every 5th or 10th; a
+// rank of three digits stands on the right side only.
 void DrawRankChartFrame(Canvas& canvas, const Season& s);
 
 // The plot area in silver with its grid: a rule under the two outcome rows
@@ -44,7 +46,9 @@ int PlotRankCurve(Canvas& canvas, const Season& s, int colour, int team, const B
 
 // The outcome letters of matchdays 1 … matchdays: the home team's in the row
 // at y 50 in dark blue, the away team's in the row at y 64 in dark red. A
-// matchday without an outcome leaves its place empty.
+// matchday without an outcome leaves its place empty. Columns too narrow for
+// a letter (more than 83 matchdays) show bars instead: a win full high, a
+// draw half, a defeat low.
 void DrawOutcomeRows(Canvas& canvas, const Season& s, int home, int away, int matchdays);
 // One team's letters in the upper row, in ColourTable `colour`.
 void DrawOutcomeRow(Canvas& canvas, const Season& s, int team, int colour, int matchdays);

@@ -8,6 +8,7 @@
 #include "stats/views/chart.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -25,8 +26,13 @@ constexpr int FootY = 420;
 constexpr int FirstColumn = 20;
 constexpr int ColumnChars = 13;
 
-const std::string FootLine =
-    Utf8ToCp850("+/- Serie wählen   J längste/laufende   F1 Tasten   X Ende   (jz) laufende Serie");
+const std::string FootKeys = Utf8ToCp850("+/- Serie wählen   J längste/laufende   F1 Tasten   X Ende");
+const std::string Legend = "(jz) laufende Serie";
+// Where the legend stands after the keys of the foot line; where the table
+// runs over more than one page, the page hint takes its place there and the
+// legend moves up beside the line of the chosen run.
+constexpr int LegendX = Left + 8 * 60;
+constexpr int PageHintX = 560;
 
 const char KindKeys[RunKinds] = {'S', 'U', 'O', 'N', 'T', 'G'};
 
@@ -37,6 +43,8 @@ std::string HelpText() {
   text +=
       "J  längste oder laufende Serie\n"
       "+ / -  nächste oder vorige Serie\n"
+      "Bild ab / Bild auf  nächste oder vorige Seite\n"
+      "Pos1 / Ende  erste oder letzte Seite\n"
       "X oder ESC  Ende";
   return text;
 }
@@ -69,48 +77,61 @@ class RunsView {
   RunsView(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_runs(ComputeRuns(state.season)) {}
 
   void run() {
-    m_state.LeaveView = false;
     if (m_runs.Teams.empty()) {
+      m_state.LeaveView = false;
       StandardAlert(m_ui, MessageIcon::Information, "Die Saison hat keine Mannschaften: es gibt keine Serien.", 1,
                     "&OK");
       return;
     }
-    draw();
-    for (;;) {
-      const ChartKey key = WaitChartKey(m_state, m_ui);
-      if (key.leaves()) break;
-      act(key);
-    }
-    m_ui.canvas().clearToWhite();
-    m_ui.refresh();
+    RunChartKeyLoop(
+        m_state, m_ui, [this] { draw(); }, [this](const ChartKey& key) { return act(key); });
   }
 
  private:
-  void act(const ChartKey& key) {
+  // A new order starts on the first page, where its leaders stand.
+  ChartKeyResult act(const ChartKey& key) {
     const int vk = key.VirtualKey;
-    if (key.Text == "+" || vk == Key::Right || vk == Key::Down || vk == Key::PageDown) {
+    const int pages = RunsPages(static_cast<int>(m_runs.Teams.size()));
+    if (vk == Key::PageDown) {
+      m_page = NextPage(m_page, pages);
+      return ChartKeyResult::Redraw;
+    }
+    if (vk == Key::PageUp) {
+      m_page = PreviousPage(m_page, pages);
+      return ChartKeyResult::Redraw;
+    }
+    if (vk == Key::Home || vk == Key::End) {
+      m_page = vk == Key::Home ? 0 : pages - 1;
+      return ChartKeyResult::Redraw;
+    }
+    if (key.Text == "+" || vk == Key::Right || vk == Key::Down) {
       m_choice = (m_choice + 1) % RunChoices;
-    } else if (key.Text == "-" || vk == Key::Left || vk == Key::Up || vk == Key::PageUp) {
+    } else if (key.Text == "-" || vk == Key::Left || vk == Key::Up) {
       m_choice = (m_choice + RunChoices - 1) % RunChoices;
     } else if (key.Text == "J") {
       m_choice = (m_choice + RunKinds) % RunChoices;
     } else if (vk == Key::F1 || key.Text == "H") {
       StandardAlert(m_ui, MessageIcon::Information, HelpText(), 1, "&OK");
+      return ChartKeyResult::Redraw;
     } else {
       const char* found = key.Text.size() == 1 ? std::find(KindKeys, KindKeys + RunKinds, key.Text[0]) : nullptr;
-      if (!found || found == KindKeys + RunKinds) return;
+      if (!found || found == KindKeys + RunKinds) return ChartKeyResult::Ignored;
       m_choice = static_cast<int>(found - KindKeys) + (m_choice >= RunKinds ? RunKinds : 0);
     }
-    draw();
+    m_page = 0;
+    return ChartKeyResult::Redraw;
   }
 
   void draw() {
     Canvas& c = m_ui.canvas();
-    DrawRuns(c, m_state.season, m_runs, m_choice);
+    DrawRuns(c, m_state.season, m_runs, m_choice, m_page);
     c.selectFont(8);
     c.setOpaque(false);
     c.setTextColour(Black);
-    c.text(Left, FootY, FootLine);
+    c.text(Left, FootY, FootKeys);
+    const int pages = RunsPages(static_cast<int>(m_runs.Teams.size()));
+    if (pages == 1) c.text(LegendX, FootY, Legend);
+    DrawPageHint(c, PageHintX, FootY, "Bild ab/auf", m_page, pages);
     m_ui.refresh();
   }
 
@@ -118,6 +139,7 @@ class RunsView {
   Ui& m_ui;
   SeasonRuns m_runs;
   int m_choice = UnbeatenRun;
+  int m_page = 0;
 };
 
 const Run& ChosenRun(const TeamRuns& t, int choice) {
@@ -135,7 +157,9 @@ std::vector<int> RunsSortOrder(const SeasonRuns& runs, int choice) {
   return order;
 }
 
-void DrawRuns(Canvas& c, const Season& s, const SeasonRuns& runs, int choice) {
+int RunsPages(int teams) { return PageCount(teams); }
+
+void DrawRuns(Canvas& c, const Season& s, const SeasonRuns& runs, int choice, int page) {
   c.clearToWhite();
   c.selectFont(8);
   c.setOpaque(false);
@@ -148,8 +172,10 @@ void DrawRuns(Canvas& c, const Season& s, const SeasonRuns& runs, int choice) {
   const int kind = choice % RunKinds;
   const int columnX = Left + 8 * (FirstColumn + kind * ColumnChars);
   const int teams = static_cast<int>(runs.Teams.size());
-  const int step = std::min(MaxRowStep, (RowsBottom - RowTop) / std::max(teams, 1));
-  c.fillRect(columnX + 4, HeaderY - 2, columnX + 8 * ColumnChars + 2, RowTop + teams * step - 2, Silver);
+  const int pages = RunsPages(teams);
+  const RowPage shown = RowsOnPage(teams, std::clamp(page, 0, pages - 1), pages == 1 ? teams : PageRows);
+  const int step = std::min(MaxRowStep, (RowsBottom - RowTop) / std::max(pages == 1 ? teams : PageRows, 1));
+  c.fillRect(columnX + 4, HeaderY - 2, columnX + 8 * ColumnChars + 2, RowTop + shown.Count * step - 2, Silver);
   // The chosen head is drawn once, in red; the black heading leaves its place blank.
   const std::vector<std::string> header = RunsHeaderRows();
   const size_t chosenAt = static_cast<size_t>(FirstColumn + kind * ColumnChars + 1);
@@ -163,9 +189,13 @@ void DrawRuns(Canvas& c, const Season& s, const SeasonRuns& runs, int choice) {
   c.setTextColour(Black);
   c.line(Left, HeaderY + 26, Left + 8 * static_cast<int>(header[1].size()), HeaderY + 26, Black);
   c.text(Left, ChoiceY, ChoiceLine(choice));
+  if (pages > 1) c.text(LegendX, ChoiceY, Legend);
 
   const std::vector<int> order = RunsSortOrder(runs, choice);
-  for (int i = 0; i < teams; ++i) c.text(Left, RowTop + i * step, RunsTeamRow(s, runs.Teams[order[i]], i));
+  for (int i = 0; i < shown.Count; ++i) {
+    const int place = shown.First + i;
+    c.text(Left, RowTop + i * step, RunsTeamRow(s, runs.Teams[order[place]], place));
+  }
 }
 
 void ShowRuns(AppState& state, Ui& ui) { RunsView(state, ui).run(); }

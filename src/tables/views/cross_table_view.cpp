@@ -8,6 +8,7 @@
 #include "stats/views/chart.h"
 #include "ui/alert_box.h"
 #include "ui/bevel.h"
+#include "ui/paging.h"
 #include "ui/printing.h"
 
 namespace kelvaro {
@@ -25,6 +26,9 @@ constexpr int GridBottom = 396;
 constexpr int MaxRowHeight = 20;
 constexpr int InfoY = 404;
 constexpr int FootY = 420;
+constexpr int PageHintX = 560;
+// The characters of a row's place and name left of the grid.
+constexpr size_t NameCells = 18;
 
 const std::string FootLine = Utf8ToCp850("Klick: Spiel   D Drucken   X Ende");
 
@@ -33,7 +37,8 @@ std::string Unpadded(const std::string& name) {
   return end == std::string::npos ? std::string() : name.substr(0, end + 1);
 }
 
-// The block of teams a page shows: rows and columns each in blocks of 24.
+// The block of teams a page shows: rows and columns each in blocks of
+// CrossTablePageTeams, the pages running along the columns first.
 struct PageBlock {
   int firstRow = 0;
   int rows = 0;
@@ -42,13 +47,10 @@ struct PageBlock {
 };
 
 PageBlock BlockOf(int teams, int page) {
-  const int blocks = std::max(1, (teams + CrossTablePageTeams - 1) / CrossTablePageTeams);
-  PageBlock b;
-  b.firstRow = (page / blocks) * CrossTablePageTeams;
-  b.firstColumn = (page % blocks) * CrossTablePageTeams;
-  b.rows = std::max(0, std::min(CrossTablePageTeams, teams - b.firstRow));
-  b.columns = std::max(0, std::min(CrossTablePageTeams, teams - b.firstColumn));
-  return b;
+  const int blocks = PageCount(teams, CrossTablePageTeams);
+  const RowPage rows = RowsOnPage(teams, page / blocks, CrossTablePageTeams);
+  const RowPage columns = RowsOnPage(teams, page % blocks, CrossTablePageTeams);
+  return {rows.First, rows.Count, columns.First, columns.Count};
 }
 
 int ColumnWidth(const PageBlock& b) { return (GridRight - GridLeft) / std::max(b.columns, 1); }
@@ -61,44 +63,38 @@ class CrossTableView {
   CrossTableView(AppState& state, Ui& ui) : m_state(state), m_ui(ui), m_table(BuildCrossTable(state.season)) {}
 
   void run() {
-    m_state.LeaveView = false;
     if (m_table.size() < 2) {
+      m_state.LeaveView = false;
       StandardAlert(m_ui, MessageIcon::Information, "Die Saison hat keine Mannschaften für eine Kreuztabelle.", 1,
                     "&OK");
       return;
     }
-    draw();
-    for (;;) {
-      const ChartKey key = WaitChartKey(m_state, m_ui);
-      if (key.leaves()) break;
-      act(key);
-    }
-    m_ui.canvas().clearToWhite();
-    m_ui.refresh();
+    RunChartKeyLoop(
+        m_state, m_ui, [this] { draw(); }, [this](const ChartKey& key) { return act(key); });
   }
 
  private:
-  void act(const ChartKey& key) {
+  ChartKeyResult act(const ChartKey& key) {
     const int vk = key.VirtualKey;
     const int pages = CrossTablePages(m_table.size());
     if (key.Text == "+" || vk == Key::Right || vk == Key::PageDown) {
-      m_page = (m_page + 1) % pages;
+      m_page = NextPage(m_page, pages);
       m_row = m_column = -1;
     } else if (key.Text == "-" || vk == Key::Left || vk == Key::PageUp) {
-      m_page = (m_page + pages - 1) % pages;
+      m_page = PreviousPage(m_page, pages);
       m_row = m_column = -1;
     } else if (key.Text == "D") {
       if (PrintConfirm(m_ui, "Kreuztabelle ausdrucken")) print();
     } else if (key.Button == MouseButton::Left) {
       int row = -1;
       int column = -1;
-      if (!CrossTableCellAt(m_table, m_page, key.X, key.Y, row, column)) return;
+      if (!CrossTableCellAt(m_table, m_page, key.X, key.Y, row, column)) return ChartKeyResult::Ignored;
       m_row = row;
       m_column = column;
     } else {
-      return;
+      return ChartKeyResult::Ignored;
     }
-    draw();
+    return ChartKeyResult::Redraw;
   }
 
   void draw() {
@@ -108,8 +104,7 @@ class CrossTableView {
     c.setOpaque(false);
     c.setTextColour(Black);
     c.text(NamesX, FootY, FootLine);
-    const int pages = CrossTablePages(m_table.size());
-    if (pages > 1) c.text(560, FootY, Utf8ToCp850("+/- Seite   Seite " + str(m_page + 1) + "/" + str(pages)));
+    DrawPageHint(c, PageHintX, FootY, "+/-", m_page, CrossTablePages(m_table.size()));
     m_ui.refresh();
   }
 
@@ -147,7 +142,7 @@ class CrossTableView {
 }  // namespace
 
 int CrossTablePages(int teams) {
-  const int blocks = std::max(1, (teams + CrossTablePageTeams - 1) / CrossTablePageTeams);
+  const int blocks = PageCount(teams, CrossTablePageTeams);
   return blocks * blocks;
 }
 
@@ -199,10 +194,13 @@ void DrawCrossTable(Canvas& c, const Season& s, const CrossTable& table, int pag
   for (int row = 0; row < b.rows; ++row) {
     const int team = b.firstRow + row;
     const int y = GridTop + row * height;
+    // A place of three digits takes the name's last character (a padding
+    // dot in all but the longest names), so that the name ends before the grid.
+    const std::string number = right(team + 1, 2) + ".";
     std::string name = s.TeamName[table.Teams[team]];
-    name.resize(15, ' ');
+    name.resize(NameCells - number.size(), ' ');
     c.setTextColour(Black);
-    c.text(NamesX, y + (height - 12) / 2, right(team + 1, 2) + "." + name);
+    c.text(NamesX, y + (height - 12) / 2, number + name);
     for (int col = 0; col < b.columns; ++col) {
       const int opponent = b.firstColumn + col;
       const int x = GridLeft + col * width;

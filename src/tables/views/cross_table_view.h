@@ -10,12 +10,13 @@
 #include "session/app_state.h"
 #include "tables/cross_table.h"
 #include "ui/canvas.h"
+#include "ui/paging.h"
 #include "ui/ui.h"
 
 namespace kelvaro {
 
 // The most rows and columns of one page.
-constexpr int CrossTablePageTeams = 24;
+constexpr int CrossTablePageTeams = PageRows;
 
 // Menu item 40. Keys: "+"/"-", the cursor keys left and right and Page
 // Up/Down turn the page, "D" prints, "X", ESC and the right mouse button

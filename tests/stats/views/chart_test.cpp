@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/layout_check.h"
 #include "support/test_app.h"
 
 namespace kelvaro {
@@ -96,6 +97,25 @@ TEST(MatchdayAxis, NumbersTheColumnsUnderTheirTicks) {
     EXPECT_EQ(app.canvas.image().pixel(g.columnLeft(5), 399), black) << "a tick at every column edge";
     EXPECT_EQ(app.canvas.image().pixel(g.right(), 399), black) << "and after the last column";
     EXPECT_NE(app.canvas.image().pixel(g.right() + 1, 394), black);
+  }
+}
+
+// More than 99 matchdays: matchday 1 and every 10th or 20th, the three
+// digits apart from each other.
+TEST(MatchdayAxis, NumbersOfThreeDigitsStandApart) {
+  const struct {
+    int teams;
+    const char* shown;
+    const char* left;
+  } cases[] = {{64, "120", "115"}, {128, "240", "250"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.teams);
+    TestApp app;
+    app.canvas.clearToSilver();
+    DrawMatchdayAxis(app.canvas, testing::MakeSeason(c.teams));
+    EXPECT_EQ(testing::LayoutFaults(app.canvas), std::vector<std::string>());
+    EXPECT_TRUE(app.canvas.shows(c.shown));
+    EXPECT_FALSE(app.canvas.shows(c.left));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "support/pdf_pages.h"
 #include "support/test_app.h"
 #include "support/test_screen.h"
+#include "tables/table_computation.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -89,6 +90,87 @@ TEST(ForecastView, BundledSeasonShowsBayernAsSureChampionOnBothPagesAndANewSeedO
   EXPECT_FALSE(app.ui.scriptUsedUp());
   EXPECT_TRUE(app.canvas.texts().empty());
   EXPECT_EQ(EncodeSeason(app.state.season), before);
+}
+
+// A league of 30 teams: the table and the heat map each in two pages of up
+// to 24 teams, "+" turning through all four and round to the first; every
+// heat map page holds all 30 places, numbered as far as they stand apart.
+TEST(ForecastView, LeagueOfThirtyTeamsPagesTheTableAndTheHeatMap) {
+  TestApp app;
+  Season s = testing::MakeSeason(30);
+  testing::PlayUpTo(s, 20);
+  ASSERT_TRUE(ComputeTableStats(s));
+  app.store("1_19_20.DAT", s);
+  app.load("1_19_20.DAT");
+  app.state.ForecastRuns = 50;
+  // The texts in a band of y, left to right.
+  const auto textsIn = [&app](int top, int bottom) {
+    std::vector<std::string> found;
+    for (const DrawnText& text : app.canvas.texts())
+      if (text.y >= top && text.y < bottom && text.x < 700) found.push_back(text.text);
+    return found;
+  };
+  const struct {
+    const char* page;
+    const char* firstRow;
+    size_t rows;
+  } pages[] = {
+      {"Seite 1/4", " 1.", 24}, {"Seite 2/4", "25.", 6},  {"Seite 3/4", "", 24},
+      {"Seite 4/4", "", 6},     {"Seite 1/4", " 1.", 24},
+  };
+  for (const auto& page : pages) {
+    app.ui.script([&] {
+      SCOPED_TRACE(page.page);
+      EXPECT_TRUE(app.canvas.shows(page.page));
+      if (*page.firstRow) {
+        EXPECT_EQ(app.canvas.textAt(8, 60).substr(0, 3), page.firstRow);
+        EXPECT_EQ(textsIn(60, 400).size(), page.rows);
+        return;
+      }
+      size_t names = 0;
+      for (const std::string& text : textsIn(50, 400)) names += text.compare(0, 5, "Team ") == 0;
+      EXPECT_EQ(names, page.rows);
+      // 30 places in 540 pixels leave 18 a column: 1, 2, 4 … 30 numbered.
+      const std::vector<std::string> numbers = textsIn(36, 37);
+      ASSERT_EQ(numbers.size(), 16u);
+      EXPECT_EQ(numbers.front(), "1");
+      EXPECT_EQ(numbers[1], "2");
+      EXPECT_EQ(numbers.back(), "30");
+    });
+    app.ui.scriptKeys("+");
+  }
+  app.ui.scriptKeys("X");
+  ShowForecast(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
+// 60 teams: the table goes on over a second sheet under its header again,
+// and each of the heat map's three pages is printed whole on a sheet.
+TEST(ForecastView, PrintoutOfALargeLeagueGoesOnOverTheNextSheets) {
+  testing::TestScreen screen;
+  AppState state;
+  state.DataFolder = testing::TempFolder();
+  state.season = testing::MakeSeason(60);
+  testing::PlayUpTo(state.season, 30);
+  ASSERT_TRUE(ComputeTableStats(state.season));
+  SetLeagueTitle(state.season);
+  state.ForecastRuns = 20;
+  screen.ui.scriptKeys("DJX");
+  ShowForecast(state, screen.ui);
+  ASSERT_EQ(screen.platform.printed.size(), 1u);
+  const PrintJob& job = screen.platform.printed[0];
+  int headers = 0, rows = 0, pictures = 0;
+  for (const PrintPage& page : job.pages)
+    for (const PrintItem& item : page.items) {
+      EXPECT_LE(item.y + (item.kind == PrintItem::Kind::Picture ? item.y2 : 0), job.page.height);
+      if (item.kind == PrintItem::Kind::Picture) ++pictures;
+      if (item.text.rfind("Pl. Mannschaft", 0) == 0) ++headers;
+      if (item.text.find(". Team ") != std::string::npos) ++rows;
+    }
+  EXPECT_EQ(rows, 60);
+  EXPECT_EQ(headers, 2);
+  EXPECT_EQ(pictures, 3);
+  EXPECT_GE(job.pages.size(), 3u);
 }
 
 // ESC (as the key's press and the character it types) and closing the

@@ -155,6 +155,8 @@ TEST(FormCurve, KeysStepTheGamesTheMatchdayAndTheSpan) {
       {"cursor down on matchday 2", {InputEvent::keyDown(Key::Down)}, 18, 0, 1, 6, 1},
       {"cursor right", {InputEvent::keyDown(Key::Right)}, 18, 0, 10, 7},
       {"cursor left", {InputEvent::keyDown(Key::Left)}, 18, 0, 10, 5},
+      {"cursor left to a span of one matchday", std::vector<InputEvent>(5, InputEvent::keyDown(Key::Left)), 18, 0, 10,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +176,7 @@ TEST(FormCurve, KeysStepTheGamesTheMatchdayAndTheSpan) {
     EXPECT_EQ(game, "  Spiel" + right(c.game + 1, 2) + ":  ");
     EXPECT_EQ(home, app.season().TeamName[app.team(c.next, c.game, 0)]);
     EXPECT_EQ(next, right(c.next + 1, 2));
-    EXPECT_EQ(span, "(" + right(c.span, 2) + " letzte Spieltage)");
+    EXPECT_EQ(span, "(" + right(c.span, 2) + (c.span == 1 ? " letzter Spieltag)" : " letzte Spieltage)"));
     EXPECT_EQ(app.view.Span, c.span);
     EXPECT_EQ(app.season().NextMatchday, c.startNext) << "the season's next matchday stays";
     EXPECT_EQ(app.season().RecentSpan, 6);

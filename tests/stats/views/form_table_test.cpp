@@ -39,7 +39,11 @@ struct FormApp : TestApp {
   std::string matchdayShown() const { return canvas.textAt(X(50), Y(2)).substr(0, 2); }
 };
 
-std::string SpanTitle(int span) { return "Formbilanz der letzten " + str(span) + " Spieltage: "; }
+// The title the view shows over a span (one matchday in the singular).
+std::string SpanTitle(int span) {
+  return span == 1 ? Utf8ToCp850("Formbilanz des letzten Spieltages: ")
+                   : "Formbilanz der letzten " + str(span) + " Spieltage: ";
+}
 
 TEST(FormTable, DrawsTheCoreTextsOfTheMatchdayWithTheScrollBar) {
   FormApp app;
@@ -126,6 +130,44 @@ TEST(FormTable, KeysWheelAndScrollBarChangeTheMatchdayAndTheSpan) {
 
 // However the table is left, the season keeps the matchday values the
 // other views count with, and no flag is left set for the next view.
+// 30 teams: two pages of places and games; "+" and "-" of both keyboards,
+// Page Down/Up, Home and End turn them, a new matchday keeps the page.
+TEST(FormTable, LargeLeagueTurnsItsPages) {
+  FormApp app(10, 30);
+  const auto firstRowOf = [&app](int page, int md) {
+    for (const FormScreenText& t : BuildFormTable(app.season(), app.state.FormParameter, md, 6, page).Texts)
+      if (t.Column == 2 && t.Row == 4) return t.Text;
+    return std::string();
+  };
+  const struct {
+    int key;
+    int page;  // 0-based
+    int md;
+  } steps[] = {
+      {0, 0, 10},
+      {Key::OemPlus, 1, 10},
+      {Key::NumpadPlus, 0, 10},
+      {Key::OemMinus, 1, 10},
+      {Key::NumpadMinus, 0, 10},
+      {Key::PageDown, 1, 10},
+      {Key::Down, 1, 11},
+      {Key::PageUp, 0, 11},
+      {Key::End, 1, 11},
+      {Key::Home, 0, 11},
+  };
+  for (const auto& step : steps) {
+    if (step.key != 0) app.ui.script(InputEvent::keyDown(step.key));
+    app.ui.script([&app, &step, &firstRowOf] {
+      EXPECT_EQ(app.canvas.textAt(FormApp::X(2), FormApp::Y(4)), firstRowOf(step.page, step.md)) << step.key;
+      EXPECT_TRUE(app.canvas.shows("+/- Seite   Seite " + str(step.page + 1) + "/2")) << step.key;
+    });
+  }
+  app.ui.script(InputEvent::keyDown(Key::Escape));
+  app.run();
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+  EXPECT_NE(firstRowOf(0, 10), firstRowOf(1, 10));
+}
+
 TEST(FormTable, LeavingKeepsTheSeasonsMatchdayAndSpan) {
   const struct {
     const char* name;

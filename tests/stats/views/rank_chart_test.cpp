@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "stats/chart_geometry.h"
+#include "support/layout_check.h"
 #include "support/season_fixture.h"
+#include "tables/table_computation.h"
 
 namespace kelvaro {
 namespace {
@@ -185,6 +187,46 @@ TEST(RankChart, OutcomeRowsShowEachTeamsLettersUnderTheColumns) {
   DrawOutcomeRow(canvas, s, 5, 4, 40);
   EXPECT_EQ(canvas.textAt(x, 50), "N") << "the single row is the upper one";
   EXPECT_EQ(canvas.texts().size(), 1u);
+}
+
+// Leagues beyond every real one: the rank numbers, the matchday numbers and
+// the outcome rows stay apart and inside the canvas, the dots of the grid
+// still under every point, and the plot area drawn in a handful of steps.
+TEST(RankChart, LargeLeaguesKeepTheirNumbersApart) {
+  const struct {
+    int teams;
+    const char* lastRightLabel;  // the lowest rank numbered
+    bool outcomeLetters;         // or bars where a letter is too wide
+  } cases[] = {{32, "31", true}, {64, "60", false}, {128, "120", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.teams);
+    Season s = testing::MakeSeason(c.teams);
+    testing::PlayUpTo(s, 20);
+    ASSERT_TRUE(ComputeTableStats(s));
+    const ChartGeometry g = ChartGeometryOf(s);
+    Canvas canvas;
+    canvas.clearToSilver();
+    DrawRankChartFrame(canvas, s);
+    // The team last after the second matchday: its curve runs along the lowest rank there.
+    int last = 0;
+    for (int t = 0; t < c.teams; ++t)
+      if (s.Position[t][1] == c.teams - 1) last = t;
+    PlotRankCurve(canvas, s, HomeCurveColour, last, s.Position, 21);
+    DrawOutcomeRows(canvas, s, 0, 1, 21);
+    EXPECT_EQ(testing::LayoutFaults(canvas), std::vector<std::string>());
+    std::string lowest;
+    for (const DrawnText& text : canvas.texts())
+      if (text.x >= 776 && text.y < 390) lowest = text.text;
+    EXPECT_EQ(lowest, c.lastRightLabel);
+    EXPECT_EQ(canvas.shows("s") || canvas.shows("S"), c.outcomeLetters);
+    EXPECT_EQ(canvas.image().pixel(g.centre(g.Matchdays - 1), g.rankY(c.teams - 1)), Colour(0));
+    EXPECT_EQ(canvas.image().pixel(g.centre(g.Matchdays - 1) + 1, g.rankY(0) + 1), Colour(7));
+    // Clearing the plot area takes the whole curve, down to the last rank.
+    EXPECT_EQ(canvas.image().pixel(g.centre(1), g.rankY(c.teams - 1)), Canvas::colour(HomeCurveColour).rgb());
+    ClearPlotArea(canvas, s);
+    for (int y = g.rankY(0); y <= g.rankY(c.teams - 1) + 1; ++y)
+      EXPECT_NE(canvas.image().pixel(g.centre(1), y), Canvas::colour(HomeCurveColour).rgb()) << y;
+  }
 }
 
 }  // namespace

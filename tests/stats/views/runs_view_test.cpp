@@ -5,6 +5,7 @@
 #include "league/codepage.h"
 #include "league/season_file.h"
 #include "support/test_app.h"
+#include "tables/table_computation.h"
 
 namespace kelvaro {
 namespace {
@@ -59,6 +60,44 @@ TEST(RunsView, NamesTheLeadersAndSortsByTheChosenRun) {
   const auto messages = app.platform.callsOf("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].title.find("G  Spiele ohne Gegentor"), std::string::npos) << messages[0].title;
+}
+
+// 30 teams: the table pages by 24 rows; Page Down and Up turn, Home and End
+// jump, a new order starts again on the first page.
+TEST(RunsView, PagesALeagueOfMoreThanTwentyFourTeams) {
+  TestApp app;
+  app.state.season = testing::MakeSeason(30);
+  testing::PlayUpTo(app.state.season, 5);
+  ASSERT_TRUE(ComputeTableStats(app.state.season));
+  SetLeagueTitle(app.state.season);
+  const auto firstPlace = [&app] { return app.canvas.textAt(8, 106).substr(0, 3); };
+  const struct {
+    int key;
+    const char* typed;
+    const char* place;
+    const char* page;
+  } steps[] = {
+      {0, "", " 1.", "Seite 1/2"},
+      {Key::PageDown, "", "25.", "Seite 2/2"},
+      {Key::PageDown, "", " 1.", "Seite 1/2"},
+      {Key::PageUp, "", "25.", "Seite 2/2"},
+      {Key::Home, "", " 1.", "Seite 1/2"},
+      {Key::End, "", "25.", "Seite 2/2"},
+      {0, "O", " 1.", "Seite 1/2"},
+  };
+  for (const auto& step : steps) {
+    if (step.key != 0) app.ui.script(InputEvent::keyDown(step.key));
+    app.ui.scriptKeys(step.typed);
+    app.ui.script([&app, &step, &firstPlace] {
+      EXPECT_EQ(firstPlace(), step.place) << step.key << step.typed;
+      EXPECT_TRUE(app.canvas.shows(step.page)) << step.key << step.typed;
+      // The last row of a page stands above the foot line.
+      EXPECT_EQ(app.canvas.textAt(8, 106 + 24 * 12), "");
+    });
+  }
+  app.ui.scriptKeys("X");
+  ShowRuns(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
 }
 
 }  // namespace
