@@ -24,6 +24,7 @@
 #include "support/layout_check.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
+#include "tables/views/table_view.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -94,12 +95,14 @@ std::vector<std::string> DialogFaults(const Dialog& dialog) {
 struct LayoutApp : TestApp {
   Findings findings;
   std::string view;
+  std::vector<std::string> shown;  // the texts of the screens checked
 
   // Checks the canvas (and the dialog, when one is open) at this point of the script.
   void check(const std::string& moment) {
     ui.script([this, moment] {
       const std::string where = view + " (" + moment + ")";
       findings.add(where, testing::LayoutFaults(canvas));
+      for (const Canvas::ShownText& text : canvas.shownTexts()) shown.push_back(text.text.text);
       for (const Dialog* dialog : ui.dialogs())
         findings.add(where + " dialog " + std::to_string(dialog->number()), DialogFaults(*dialog));
       if (const char* folder = std::getenv("KELVARO_LAYOUT_SHOTS")) {
@@ -122,6 +125,21 @@ struct LayoutApp : TestApp {
     ui.script([this, dialogNumber, id] {
       for (Dialog* dialog : ui.dialogs())
         if (dialog->number() == dialogNumber) dialog->click(id);
+    });
+  }
+  // Every team's name stood on one of the screens checked since the last
+  // `forgetShown`: a list that pages shows each team on some page.
+  void forgetShown() {
+    ui.script([this] { shown.clear(); });
+  }
+  void checkEveryTeamShown() {
+    ui.script([this] {
+      for (int team = 0; team < season().TeamCount; ++team) {
+        const std::string& name = season().TeamName[static_cast<size_t>(team)];
+        if (std::none_of(shown.begin(), shown.end(),
+                         [&](const std::string& text) { return text.find(name) != std::string::npos; }))
+          findings.faults.push_back(view + ": " + Cp850ToUtf8(name) + " stood on no screen checked");
+      }
     });
   }
   void type(int character) { ui.script(InputEvent::character(character)); }
@@ -188,9 +206,17 @@ const std::vector<View>& Views() {
        }},
       {33, "Tabellen",
        [](App& app) {
+         // Each page and every part of its ranks, the next part by Page Down.
+         const int parts = TableRowPages(app.season().TeamCount).pages();
          for (const char page : {'1', '2', '3', '4'}) {
+           app.forgetShown();
            app.type(page);
            app.check(std::string("Seite ") + page);
+           for (int part = 2; part <= parts; ++part) {
+             app.keyDown(Key::PageDown);
+             app.check(std::string("Seite ") + page + " Teil " + std::to_string(part));
+           }
+           app.checkEveryTeamShown();
          }
          app.type(27);
        }},
