@@ -88,9 +88,12 @@ int BalanceRowHeight(int teams) {
   // (under the heading), and holds up to teams - 1 games above the summary
   // header: with 20 teams 17 pixels put the last game under the header.
   // Never closer than the 11 pixels of a line of text.
+  // Beyond that (more than 30 teams) the views show the games in pages at
+  // the usual distance.
   int fitting = (BalanceSummaryTop - CellHeight) / (teams + 2);
   if (teams > 2) fitting = std::min(fitting, (BalanceSummaryTop - CellHeight - PairFirstLineY) / (teams - 2));
-  return std::max(std::min(height, fitting), LineOfText);
+  if (fitting < LineOfText) return height;
+  return std::min(height, fitting);
 }
 
 int OutcomeColour(uint8_t letter) {

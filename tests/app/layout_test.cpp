@@ -21,6 +21,8 @@
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/balance.h"
+#include "stats/views/balance_view.h"
 #include "support/layout_check.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
@@ -134,18 +136,28 @@ struct LayoutApp : TestApp {
   }
   void checkEveryTeamShown() {
     ui.script([this] {
-      for (int team = 0; team < season().TeamCount; ++team) {
-        const std::string& name = season().TeamName[static_cast<size_t>(team)];
-        if (std::none_of(shown.begin(), shown.end(),
-                         [&](const std::string& text) { return text.find(name) != std::string::npos; }))
-          findings.faults.push_back(view + ": " + Cp850ToUtf8(name) + " stood on no screen checked");
-      }
+      checkShown(std::vector<std::string>(season().TeamName.begin(), season().TeamName.begin() + season().TeamCount));
     });
+  }
+  // Each of `texts` (DOS code page) within some text of the screens checked.
+  void checkShown(const std::vector<std::string>& texts) {
+    for (const std::string& part : texts)
+      if (std::none_of(shown.begin(), shown.end(),
+                       [&](const std::string& text) { return text.find(part) != std::string::npos; }))
+        findings.faults.push_back(view + ": \"" + Cp850ToUtf8(part) + "\" stood on no screen checked");
   }
   void type(int character) { ui.script(InputEvent::character(character)); }
   void keyDown(int vk) { ui.script(InputEvent::keyDown(vk)); }
   void rightClick() { ui.script(InputEvent::mouseDown(MouseButton::Right, 300, 200)); }
 };
+
+// The lines of the home games of `home` and the away games of `away`.
+std::vector<std::string> GameLines(const Season& s, int home, int away) {
+  std::vector<std::string> lines;
+  for (const BalanceColumn& column : {HomeGames(s, home), AwayGames(s, away)})
+    for (const BalanceLine& line : column.Lines) lines.push_back(line.Text);
+  return lines;
+}
 
 // One view: its menu item and the input that shows its screens, checked at
 // each of them, and leaves it.
@@ -174,21 +186,46 @@ const std::vector<View>& Views() {
        }},
       {24, "Teambilanz",
        [](App& app) {
+         // Every page of games of the first and of the last team, the next by Page Down.
+         const auto pages = [&app](const std::string& moment, int team) {
+           app.forgetShown();
+           app.check(moment);
+           for (int page = 2; page <= TeamBalancePages(app.season(), team); ++page) {
+             app.keyDown(Key::PageDown);
+             app.check(moment + " Seite " + std::to_string(page));
+           }
+           app.ui.script([&app, team] { app.checkShown(GameLines(app.season(), team, team)); });
+         };
          app.click(TeamPickerControl::Team + 0);
-         app.check("erstes Team");
+         pages("erstes Team", 0);
          app.type(' ');
          app.check("Teamwahl");
-         app.click(TeamPickerControl::Team + app.season().TeamCount - 1);
-         app.check("letztes Team");
+         const int last = app.season().TeamCount - 1;
+         app.click(TeamPickerControl::Team + last);
+         pages("letztes Team", last);
          app.rightClick();
        }},
       {25, "Paarbilanz",
        [](App& app) {
+         // Every page of games of the first and of the last pairing, the next by cursor down.
+         const Season& s = app.season();
+         const int md = s.PairMatchday;
+         const auto pages = [&app, &s, md](const std::string& moment, int game) {
+           app.forgetShown();
+           app.check(moment);
+           const int home = s.Fixture[static_cast<size_t>(md)][static_cast<size_t>(2 * game)];
+           const int away = s.Fixture[static_cast<size_t>(md)][static_cast<size_t>(2 * game + 1)];
+           for (int page = 2; page <= PairBalancePages(s, home, away); ++page) {
+             app.keyDown(Key::Down);
+             app.check(moment + " Seite " + std::to_string(page));
+           }
+           app.ui.script([&app, home, away] { app.checkShown(GameLines(app.season(), home, away)); });
+         };
          app.check("Spieltagwahl");
          app.click(MatchdayPickerControl::Ok);
-         app.check("erstes Spiel");
+         pages("erstes Spiel", std::min<int>(s.GameCursor, s.GamesPerMatchday - 1));
          app.keyDown(Key::End);
-         app.check("letztes Spiel");
+         pages("letztes Spiel", s.GamesPerMatchday - 1);
          app.keyDown(Key::Escape);
        }},
       {26, "Formbilanz",

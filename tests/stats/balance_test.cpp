@@ -131,10 +131,23 @@ TEST(Balance, HalfEmptyPairingsGiveNoLine) {
   EXPECT_TRUE(HomeGames(s, 4).Lines.empty());
 }
 
-// Closer rows where the games would otherwise reach the summary header.
+// Closer rows where the games would otherwise reach the summary header,
+// down to a line of text.
 TEST(Balance, RowHeightByTeamCount) {
-  const std::pair<int, int> cases[] = {{12, 21}, {14, 18}, {18, 18}, {20, 16}, {22, 14}, {10, 14},
-                                       {19, 14}, {24, 14}, {26, 12}, {28, 11}, {30, 11}};
+  const std::pair<int, int> cases[] = {{12, 21},
+                                       {14, 18},
+                                       {18, 18},
+                                       {20, 16},
+                                       {22, 14},
+                                       {10, 14},
+                                       {19, 14},
+                                       {24, 14},
+                                       {26, 12},
+                                       {28, 11},
+                                       {30, 11},
+                                       // from 31 teams the games are shown in pages
+                                       {31, 14},
+                                       {128, 14}};
   for (const auto& [teams, height] : cases) EXPECT_EQ(BalanceRowHeight(teams), height) << teams;
 }
 
