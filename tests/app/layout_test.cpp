@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "league/codepage.h"
+#include "matchday/views/league_setup.h"
 #include "matchday/views/matchday_dates_dialog.h"
 #include "matchday/views/result_entry.h"
 #include "matchday/views/team_names_dialog.h"
@@ -322,7 +323,15 @@ const std::vector<View>& Views() {
        }},
       {10, "Ligadaten",
        [](App& app) {
+         // Every page of teams and dates, the next by Page Down.
+         app.forgetShown();
          app.check("Anzeige");
+         for (int page = 2; page <= SetupScreenPages(app.season().TeamCount); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Anzeige Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
+         app.keyDown(Key::Home);
          app.type('2');
          app.check("Teamnamen");
          app.click(TeamNamesDialogNo, TeamNamesControl::Cancel);
