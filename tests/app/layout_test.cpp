@@ -260,12 +260,28 @@ const std::vector<View>& Views() {
        }},
       {35, "Ewige Tabelle berechnen",
        [](App& app) {
+         // Every club of the two seasons, the next ranks by Page Down.
+         app.forgetShown();
          app.check("Tabelle");
+         const int clubs = app.season().TeamCount;
+         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Tabelle Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
          app.type('x');
        }},
       {36, "Ewige Tabelle anzeigen",
        [](App& app) {
+         // Every club of the two seasons, the next ranks by Page Down.
+         app.forgetShown();
          app.check("Tabelle");
+         const int clubs = app.season().TeamCount;
+         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Tabelle Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
          app.type('x');
        }},
       {38, "Fieberkurve",
