@@ -310,12 +310,18 @@ const std::vector<View>& Views() {
          app.click(TeamPickerControl::Team + 0);
          app.click(TeamPickerControl::Team + 1);
          app.check("Begegnung");
+         // The list of seasons at its other end.
+         app.keyDown(Key::Home);
+         app.check("Begegnung Anfang");
          app.type('x');
        }},
       {19, "Jahresbilanz",
        [](App& app) {
          app.click(TeamPickerControl::Team + 0);
          app.check("Team");
+         // The list of seasons at its other end.
+         app.keyDown(Key::Home);
+         app.check("Team Anfang");
          app.rightClick();
        }},
       {39, "Prognose",
