@@ -21,7 +21,11 @@ constexpr int BalanceSummaryTop = 380;  // the summary header, the higher of the
 constexpr int PairFirstLineY = 60;      // the pairing balance's first game, below its heading
 
 // A team's rank after that matchday, as the line shows it beside the team.
-std::string Rank(const Season& s, int team, int md) { return "(" + right(s.Position[team][md] + 1, 2) + ")"; }
+// A league of 100 teams and more gives every rank three digits, so that the
+// lines of a column stay aligned.
+std::string Rank(const Season& s, int team, int md) {
+  return "(" + right(s.Position[team][md] + 1, s.TeamCount >= 100 ? 3 : 2) + ")";
+}
 
 void TallyGame(BalanceTally& tally, uint8_t letter, const std::string& fullTime) {
   switch (letter) {

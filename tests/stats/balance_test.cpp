@@ -74,6 +74,20 @@ TEST(Balance, GameLinesOfATeam) {
 // The rank in the home or away table, games as the table counts them (the
 // awarded game not in the away table), goals, difference, points by the
 // points rule and the column's tally.
+// Ranks of three digits in a league of 100 teams and more: every rank of a
+// column takes three, so its lines stay as long as each other.
+TEST(Balance, LinesOfABigLeagueKeepOneLength) {
+  for (const auto& [teams, length] : {std::pair<int, size_t>{98, 40}, {128, 42}}) {
+    Season s = testing::MakeSeason(teams);
+    testing::PlayUpTo(s, 20);
+    ComputeTableStats(s);
+    for (const BalanceColumn& column : {HomeGames(s, 0), AwayGames(s, teams - 1)}) {
+      ASSERT_EQ(column.Lines.size(), static_cast<size_t>(teams - 1)) << teams;
+      for (const BalanceLine& line : column.Lines) EXPECT_EQ(line.Text.size(), length) << teams << ": " << line.Text;
+    }
+  }
+}
+
 TEST(Balance, SummaryRowsUnderBothPointsRules) {
   struct Case {
     bool threePoints;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "league/codepage.h"
 #include "support/season_fixture.h"
 #include "tables/table_computation.h"
 #include "tables/table_rows.h"
@@ -23,14 +24,16 @@ std::string Lines(const std::vector<std::string>& lines) {
 //   md 2: TSV - Unterhaching awarded to TSV, Kickers - Köln (1:0) only at half time.
 Season SouthLeague(bool threePoints) {
   Season s = testing::MakeSeason(4, "S", "99_00");
-  s.LeagueTitle = "2. Liga S\x9a" "D 99/00";
+  s.LeagueTitle =
+      "2. Liga S\x9a"
+      "D 99/00";
   s.TeamName[0] = "SC Fortuna K\x94ln";
   s.TeamName[1] = "TSV 1860.......";
   s.TeamName[2] = "Stuttg. Kickers";
   s.TeamName[3] = "Unterhaching...";
   s.ThreePointRule = threePoints ? 255 : 0;
-  testing::SetResult(s, 0, 0, 2, 1, 1, 0);  // 3 - 0
-  testing::SetResult(s, 0, 1, 0, 0, 0, 0);  // 1 - 2
+  testing::SetResult(s, 0, 0, 2, 1, 1, 0);                        // 3 - 0
+  testing::SetResult(s, 0, 1, 0, 0, 0, 0);                        // 1 - 2
   testing::SetResult(s, 1, 0, Awarded, 0, NotPlayed, NotPlayed);  // 1 - 3
   testing::SetResult(s, 1, 1, NotPlayed, NotPlayed, 1, 0);        // 2 - 0
   s.CurrentMatchday = 1;
@@ -40,7 +43,8 @@ Season SouthLeague(bool threePoints) {
 }
 
 const std::vector<std::string> SouthResults = {
-    "2. Liga S\x9a" "D 99/00",
+    "2. Liga S\x9a"
+    "D 99/00",
     "",
     "     2. Spieltag, 02.08.2019",
     "TSV 1860....... : Unterhaching...(x:x)X:0 ",
@@ -57,38 +61,38 @@ TEST(TableExport, TablesAsciiTwoPointRule) {
   const Season s = SouthLeague(false);
   const std::string header = " # Mannschaft      Sp Tore   Df  Pkte    # Mannschaft      Sp Tore   Df  Pkte";
   const std::string dashes = std::string(38, '-') + "  " + std::string(38, '-');
-  const std::string expected = Lines(
-      SouthResults +
-      std::vector<std::string>{
-          "Tabellen der 2. Liga S\x9a" "D 99/00",
-          "",
-          " Aktuelle Tabelle des  2. Spieltages     Tabelle des letzten Spieltages    ",
-          header,
-          dashes,
-          " 1 TSV 1860.......  2  0:0    0   3-1    1 TSV 1860.......  1  0:0    0   2-0 ",
-          " 2 Unterhaching...  2  2:1    1   2-2    2 Stuttg. Kickers  0  0:0    0   0-0 ",
-          " 3 Stuttg. Kickers  1  0:0    0   1-1    3 SC Fortuna K\xf6ln  0  0:0    0   0-0 ",
-          " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    4 Unterhaching...  1  0:0    0   0-2 ",
-          "",
-          "",
-          "       Heimspieltabelle" + std::string(24, ' ') + "Ausw\xe4rtstabelle             ",
-          header,
-          dashes,
-          " 1 TSV 1860.......  1  0:0    0   3-1    1 Stuttg. Kickers  1  0:0    0   1-1 ",
-          " 2 Unterhaching...  1  2:1    1   2-0    2 TSV 1860.......  0  0:0    0   0-0 ",
-          " 3 Stuttg. Kickers  0  0:0    0   0-0    3 Unterhaching...  0  0:0    0   0-2 ",
-          " 4 SC Fortuna K\xf6ln  0  0:0    0   0-0    4 SC Fortuna K\xf6ln  1  1:2   -1   0-2 ",
-          "",
-          "",
-          "      Tabelle der 1. Halbzeit                 Tabelle der 2. Halbzeit      ",
-          header,
-          dashes,
-          " 1 Stuttg. Kickers  1  1:0    1   3-1    1 Unterhaching...  2  1:1    0   1-1 ",
-          " 2 Unterhaching...  2  1:0    1   2-0    2 SC Fortuna K\xf6ln  1  1:1    0   1-1 ",
-          " 3 TSV 1860.......  2  0:0    0   1-1    3 Stuttg. Kickers  1  0:0    0   1-1 ",
-          " 4 SC Fortuna K\xf6ln  1  0:2   -2   0-4    4 TSV 1860.......  2  0:0    0   1-1 ",
-          "",
-          ""});
+  const std::string expected =
+      Lines(SouthResults + std::vector<std::string>{
+                               "Tabellen der 2. Liga S\x9a"
+                               "D 99/00",
+                               "",
+                               " Aktuelle Tabelle des  2. Spieltages     Tabelle des letzten Spieltages    ",
+                               header,
+                               dashes,
+                               " 1 TSV 1860.......  2  0:0    0   3-1    1 TSV 1860.......  1  0:0    0   2-0 ",
+                               " 2 Unterhaching...  2  2:1    1   2-2    2 Stuttg. Kickers  0  0:0    0   0-0 ",
+                               " 3 Stuttg. Kickers  1  0:0    0   1-1    3 SC Fortuna K\xf6ln  0  0:0    0   0-0 ",
+                               " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    4 Unterhaching...  1  0:0    0   0-2 ",
+                               "",
+                               "",
+                               "       Heimspieltabelle" + std::string(24, ' ') + "Ausw\xe4rtstabelle             ",
+                               header,
+                               dashes,
+                               " 1 TSV 1860.......  1  0:0    0   3-1    1 Stuttg. Kickers  1  0:0    0   1-1 ",
+                               " 2 Unterhaching...  1  2:1    1   2-0    2 TSV 1860.......  0  0:0    0   0-0 ",
+                               " 3 Stuttg. Kickers  0  0:0    0   0-0    3 Unterhaching...  0  0:0    0   0-2 ",
+                               " 4 SC Fortuna K\xf6ln  0  0:0    0   0-0    4 SC Fortuna K\xf6ln  1  1:2   -1   0-2 ",
+                               "",
+                               "",
+                               "      Tabelle der 1. Halbzeit                 Tabelle der 2. Halbzeit      ",
+                               header,
+                               dashes,
+                               " 1 Stuttg. Kickers  1  1:0    1   3-1    1 Unterhaching...  2  1:1    0   1-1 ",
+                               " 2 Unterhaching...  2  1:0    1   2-0    2 SC Fortuna K\xf6ln  1  1:1    0   1-1 ",
+                               " 3 TSV 1860.......  2  0:0    0   1-1    3 Stuttg. Kickers  1  0:0    0   1-1 ",
+                               " 4 SC Fortuna K\xf6ln  1  0:2   -2   0-4    4 TSV 1860.......  2  0:0    0   1-1 ",
+                               "",
+                               ""});
   EXPECT_EQ(ExportTables(s, TableExport::TablesAscii), expected);
 }
 
@@ -102,17 +106,16 @@ TEST(TableExport, TablesAsciiThreePointRuleKeepsTheRightTableInColumn41) {
 
 TEST(TableExport, TotalAsciiTwoPointRule) {
   const Season s = SouthLeague(false);
-  const std::string expected = Lines(
-      SouthResults +
-      std::vector<std::string>{
-          "Gesamt-Tabelle der 2. Liga S]D 99/00                2. Spieltag",
-          std::string(44, ' ') + "  zu Hause            ausw\xe4rts",
-          " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
-          std::string(79, '-'),
-          " 1 TSV 1860.......  2  0:0    0   3-1    0/1/0   0:0   3-1   0/0/0   0:0   0-0 ",
-          " 2 Unterhaching...  2  2:1    1   2-2    1/0/0   2:1   2-0   0/0/0   0:0   0-2 ",
-          " 3 Stuttg. Kickers  1  0:0    0   1-1    0/0/0   0:0   0-0   0/1/0   0:0   1-1 ",
-          " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    0/0/0   0:0   0-0   0/0/1   1:2   0-2 "});
+  const std::string expected =
+      Lines(SouthResults + std::vector<std::string>{
+                               "Gesamt-Tabelle der 2. Liga S]D 99/00                2. Spieltag",
+                               std::string(44, ' ') + "  zu Hause            ausw\xe4rts",
+                               " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
+                               std::string(79, '-'),
+                               " 1 TSV 1860.......  2  0:0    0   3-1    0/1/0   0:0   3-1   0/0/0   0:0   0-0 ",
+                               " 2 Unterhaching...  2  2:1    1   2-2    1/0/0   2:1   2-0   0/0/0   0:0   0-2 ",
+                               " 3 Stuttg. Kickers  1  0:0    0   1-1    0/0/0   0:0   0-0   0/1/0   0:0   1-1 ",
+                               " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    0/0/0   0:0   0-0   0/0/1   1:2   0-2 "});
   EXPECT_EQ(ExportTables(s, TableExport::TotalAscii), expected);
 }
 
@@ -124,23 +127,23 @@ TEST(TableExport, TotalAsciiThreePointRuleRow) {
       << file;
 }
 
-const std::vector<std::string> SouthHtmlStart = {
-    "<HTML>",
-    "<HEAD>",
-    "<meta charset=\"windows-1252\">",
-    "</HEAD>",
-    "<BODY>",
-    "<font face=Courier New size=2>",
-    "<ul><h2>2. Liga S\xdc" "D 99/00</h2 br></ul>",
-    "<TABLE>",
-    "<th align=right width=162>2. Spieltag,<th>02.08.2019",
-    "</TABLE>",
-    "<font face=Courier New size=4>",
-    "TSV 1860....... : Unterhaching...(x:x)X:0 <br>",
-    "<font face=Courier New size=4>",
-    "Stuttg. Kickers : SC Fortuna K\xf6ln(1:0)x:x <br>",
-    "",
-    ""};
+const std::vector<std::string> SouthHtmlStart = {"<HTML>",
+                                                 "<HEAD>",
+                                                 "<meta charset=\"windows-1252\">",
+                                                 "</HEAD>",
+                                                 "<BODY>",
+                                                 "<font face=Courier New size=2>",
+                                                 "<ul><h2>2. Liga S\xdc"
+                                                 "D 99/00</h2 br></ul>",
+                                                 "<TABLE>",
+                                                 "<th align=right width=162>2. Spieltag,<th>02.08.2019",
+                                                 "</TABLE>",
+                                                 "<font face=Courier New size=4>",
+                                                 "TSV 1860....... : Unterhaching...(x:x)X:0 <br>",
+                                                 "<font face=Courier New size=4>",
+                                                 "Stuttg. Kickers : SC Fortuna K\xf6ln(1:0)x:x <br>",
+                                                 "",
+                                                 ""};
 
 TEST(TableExport, TablesHtmlHoldsAllSixTables) {
   const Season s = SouthLeague(false);
@@ -153,7 +156,9 @@ TEST(TableExport, TablesHtmlHoldsAllSixTables) {
   };
   const std::string expected = Lines(
       SouthHtmlStart +
-      std::vector<std::string>{"<h3>Tabellen der 2. Liga S\xdc" "D 99/00<br>", "<br>"} +
+      std::vector<std::string>{"<h3>Tabellen der 2. Liga S\xdc"
+                               "D 99/00<br>",
+                               "<br>"} +
       table(" Aktuelle Tabelle des  2. Spieltages", "<th>Platz",
             {" 1 ( 3)<td>TSV 1860.......<td align=right>2<td align=center>0:0<td align=right>  0<td align=center>3-1",
              " 2 ( 1)<td>Unterhaching...<td align=right>2<td align=center>2:1<td align=right>  1<td align=center>2-2",
@@ -194,14 +199,10 @@ TEST(TableExport, TotalHtmlTwoPointRule) {
   const std::string expected = Lines(
       SouthHtmlStart +
       std::vector<std::string>{
-          "<h3>Gesamt-Tabelle der 2. Liga S\xdc" "D 99/00",
-          "<TABLE>",
-          "<th width=594 align=right>  2. Spieltag",
-          "</TABLE>",
-          "<TABLE>",
-          "<th width=486 align=right>zu Hause<th width=189 align=right>ausw\xe4rts",
-          "</TABLE>",
-          "<TABLE>",
+          "<h3>Gesamt-Tabelle der 2. Liga S\xdc"
+          "D 99/00",
+          "<TABLE>", "<th width=594 align=right>  2. Spieltag", "</TABLE>", "<TABLE>",
+          "<th width=486 align=right>zu Hause<th width=189 align=right>ausw\xe4rts", "</TABLE>", "<TABLE>",
           "<th>Platz<th align=left>Mannschaft<th>Sp<th width=72>Tore<th align=right width=24>Df<th width=54>Pkte"
           "<th align=right width=60>g/u/v<th width=60>Tore<th width=54>Pkte<th align=right width=60>g/u/v"
           "<th width=60>Tore<th width=54>Pkte"
@@ -217,11 +218,7 @@ TEST(TableExport, TotalHtmlTwoPointRule) {
           "<tr><td align=right> 4 ( 4)<td>SC Fortuna K\xf6ln<td align=right>1<td align=center>1:2<td align=right> -1"
           "<td align=center>0-2<td align=right>0/0/0 <td align=center>  0:0 <td align=center>  0-0 "
           "<td align=right>  0/0/1 <td align=center>  1:2 <td align=center>  0-2",
-          "</TABLE>",
-          "<br>",
-          "<br>",
-          "</BODY>",
-          "</HTML>"});
+          "</TABLE>", "<br>", "<br>", "</BODY>", "</HTML>"});
   EXPECT_EQ(ExportTables(s, TableExport::TotalHtml), expected);
 }
 
@@ -248,16 +245,18 @@ TEST(TableExport, EmptyGameSlotsKeepTheirFontLineInHtml) {
   s.Fixture[1][2] = NoTeam;
   s.Fixture[1][3] = NoTeam;
   const std::string block = HtmlResultsBlock(s);
-  EXPECT_NE(block.find("X:0 <br>\r\n<font face=Courier New size=4>\r\n\r\n\r\n"),
-            std::string::npos)
-      << block;
+  EXPECT_NE(block.find("X:0 <br>\r\n<font face=Courier New size=4>\r\n\r\n\r\n"), std::string::npos) << block;
   EXPECT_EQ(ResultsBlock(s).find("Stuttg."), std::string::npos);
 }
 
 TEST(TableExport, SevenBitFilterReplacesDosLettersOnly) {
   EXPECT_EQ(SevenBitFilter("\x84\x94\x81\x8e\x99\x9a\xe1\x9e"), "{|}[\\]~~");
   EXPECT_EQ(SevenBitFilter("Ausw\xe4rts M\xfcnchen"), "Ausw\xe4rts M\xfcnchen");
-  EXPECT_EQ(SevenBitFilter("S\x9a" "D", false), "S\x9a" "D");
+  EXPECT_EQ(SevenBitFilter("S\x9a"
+                           "D",
+                           false),
+            "S\x9a"
+            "D");
 }
 
 TEST(TableExport, DefaultNamesTitlesAndMasks) {
@@ -301,8 +300,8 @@ TEST(TableRows, GamesPlayedPerTableKind) {
   // TSV: draw at home, then an awarded home win.
   const struct {
     int kind, span, games;
-  } cases[] = {{Overall, 1, 2}, {Recent, 1, 1}, {Recent, 0, 0}, {Recent, 6, 2}, {Home, 1, 1},
-               {Away, 1, 0},    {FirstHalf, 1, 2}, {SecondHalf, 1, 2}};
+  } cases[] = {{Overall, 1, 2}, {Recent, 1, 1}, {Recent, 0, 0},    {Recent, 6, 2},
+               {Home, 1, 1},    {Away, 1, 0},   {FirstHalf, 1, 2}, {SecondHalf, 1, 2}};
   for (const auto& c : cases) {
     s.RecentSpan = static_cast<uint8_t>(c.span);
     EXPECT_EQ(GamesPlayed(s, c.kind, 1), c.games) << "kind " << c.kind << " span " << c.span;
@@ -323,8 +322,8 @@ TEST(TableRows, GoalsOfAHundredWidenTheirColumnForTheWholeTable) {
     }
     return found;
   };
-  s.Stats[Overall][1] = {101, 13, 40, 4};    // TSV: 101:13 and a difference of 88
-  s.Stats[Overall][3] = {30, 112, 8, 100};   // Unterhaching: 30:112, -82 and 100 minus points
+  s.Stats[Overall][1] = {101, 13, 40, 4};   // TSV: 101:13 and a difference of 88
+  s.Stats[Overall][3] = {30, 112, 8, 100};  // Unterhaching: 30:112, -82 and 100 minus points
   const std::string total = ExportTables(s, TableExport::TotalAscii);
   const std::vector<std::string> expected = {
       " # Mannschaft      Sp  Tore    Df  Pkte     g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
@@ -345,6 +344,31 @@ TEST(TableRows, GoalsOfAHundredWidenTheirColumnForTheWholeTable) {
   // The screen rows widen alike.
   TieCarry carry;
   EXPECT_EQ(ScreenRow(s, Overall, 0, carry), " 1 ( 3) TSV 1860.......  2 101:13   88  40-4  ");
+}
+
+// From 100 teams places take three digits: every row's name stands under
+// the header's "Mannschaft" (printed rows and ASCII files one column left
+// of their header's leading blank, screen rows one column left of theirs),
+// and the columns after it move over by as much.
+TEST(TableRows, PlacesOfThreeDigitsKeepTheNamesUnderTheirHeader) {
+  for (const int teams : {99, 100, 128}) {
+    Season s = testing::MakeSeason(teams);
+    testing::PlayUpTo(s, 3);
+    ComputeTableStats(s);
+    const FigureWidths widths = FigureWidthsOf(s, Overall);
+    EXPECT_EQ(widths.Place, teams >= 100 ? 3 : 2) << teams;
+    const size_t plainName = (" " + PlainHeader(widths)).find("Mannschaft");
+    const size_t screenName = PlacesHeader(widths).find("Mannschaft") + 1;
+    const size_t plainGames = (" " + PlainHeader(widths)).find("Sp") + 1;
+    TieCarry carry;
+    for (int p = 0; p < teams; ++p) {
+      const std::string& name = s.TeamName[s.TableOrder[Overall][p]];
+      const std::string plain = PlainRow(s, Overall, p, widths);
+      EXPECT_EQ(plain.find(DosToAnsi(name)), plainName) << teams << " rank " << p + 1;
+      EXPECT_EQ(plain.find_first_not_of(' ', plainName + name.size()), plainGames) << teams << " rank " << p + 1;
+      EXPECT_EQ(ScreenRow(s, Overall, p, carry, widths).find(name), screenName) << teams << " rank " << p + 1;
+    }
+  }
 }
 
 TEST(TableRows, PointsFieldsOfBothRules) {
