@@ -163,8 +163,8 @@ std::array<std::string, 3> TotalBalanceTexts(const Season& s, int p) {
   const TableStats& a = s.Stats[Away][team];
   const int w = s.threePoints() ? 5 : 3;
   return {right(r.homeWins, 4) + "/" + str(r.homeDraws) + "/" + str(r.homeLosses) + "  ",
-          right(h.GoalsFor, 3) + ":" + leftWhole(h.GoalsAgainst, 2) + BalancePoints(s, h) + right(r.awayWins, w) + "/" +
-              str(r.awayDraws) + "/" + leftWhole(r.awayLosses, 2),
+          right(h.GoalsFor, 3) + ":" + leftWhole(h.GoalsAgainst, 2) + BalancePoints(s, h) + right(r.awayWins, w) +
+              "/" + str(r.awayDraws) + "/" + leftWhole(r.awayLosses, 2),
           right(a.GoalsFor, 3) + ":" + leftWhole(a.GoalsAgainst, 2) + BalancePoints(s, a)};
 }
 
@@ -182,8 +182,9 @@ std::string Balance(const Season& s, int p, bool homeLossesInTwo) {
   const int w2 = three ? 5 : 3;
   const std::string homeLosses = homeLossesInTwo ? leftWhole(r.homeLosses, 2) : str(r.homeLosses) + " ";
   return right(r.homeWins, w1) + "/" + str(r.homeDraws) + "/" + homeLosses + right(h.GoalsFor, 3) + ":" +
-         leftWhole(h.GoalsAgainst, 2) + BalancePoints(s, h) + right(r.awayWins, w2) + "/" + str(r.awayDraws) + "/" +
-         leftWhole(r.awayLosses, 2) + right(a.GoalsFor, 3) + ":" + leftWhole(a.GoalsAgainst, 2) + BalancePoints(s, a);
+         leftWhole(h.GoalsAgainst, 2) + BalancePoints(s, h) + right(r.awayWins, w2) + "/" + str(r.awayDraws) +
+         "/" + leftWhole(r.awayLosses, 2) + right(a.GoalsFor, 3) + ":" + leftWhole(a.GoalsAgainst, 2) +
+         BalancePoints(s, a);
 }
 
 }  // namespace

@@ -71,9 +71,6 @@ TEST(Balance, GameLinesOfATeam) {
   EXPECT_EQ(winner.Tally.Losses, 0);
 }
 
-// The rank in the home or away table, games as the table counts them (the
-// awarded game not in the away table), goals, difference, points by the
-// points rule and the column's tally.
 // Ranks of three digits in a league of 100 teams and more: every rank of a
 // column takes three, so its lines stay as long as each other.
 TEST(Balance, LinesOfABigLeagueKeepOneLength) {
@@ -88,6 +85,9 @@ TEST(Balance, LinesOfABigLeagueKeepOneLength) {
   }
 }
 
+// The rank in the home or away table, games as the table counts them (the
+// awarded game not in the away table), goals, difference, points by the
+// points rule and the column's tally.
 TEST(Balance, SummaryRowsUnderBothPointsRules) {
   struct Case {
     bool threePoints;
@@ -146,22 +146,10 @@ TEST(Balance, HalfEmptyPairingsGiveNoLine) {
 }
 
 // Closer rows where the games would otherwise reach the summary header,
-// down to a line of text.
+// down to a line of text; from 31 teams the usual 14, the games in pages.
 TEST(Balance, RowHeightByTeamCount) {
-  const std::pair<int, int> cases[] = {{12, 21},
-                                       {14, 18},
-                                       {18, 18},
-                                       {20, 16},
-                                       {22, 14},
-                                       {10, 14},
-                                       {19, 14},
-                                       {24, 14},
-                                       {26, 12},
-                                       {28, 11},
-                                       {30, 11},
-                                       // from 31 teams the games are shown in pages
-                                       {31, 14},
-                                       {128, 14}};
+  const std::pair<int, int> cases[] = {{12, 21}, {14, 18}, {18, 18}, {20, 16}, {22, 14}, {10, 14}, {19, 14},
+                                       {24, 14}, {26, 12}, {28, 11}, {30, 11}, {31, 14}, {128, 14}};
   for (const auto& [teams, height] : cases) EXPECT_EQ(BalanceRowHeight(teams), height) << teams;
 }
 

@@ -24,16 +24,14 @@ std::string Lines(const std::vector<std::string>& lines) {
 //   md 2: TSV - Unterhaching awarded to TSV, Kickers - Köln (1:0) only at half time.
 Season SouthLeague(bool threePoints) {
   Season s = testing::MakeSeason(4, "S", "99_00");
-  s.LeagueTitle =
-      "2. Liga S\x9a"
-      "D 99/00";
+  s.LeagueTitle = "2. Liga S\x9a" "D 99/00";
   s.TeamName[0] = "SC Fortuna K\x94ln";
   s.TeamName[1] = "TSV 1860.......";
   s.TeamName[2] = "Stuttg. Kickers";
   s.TeamName[3] = "Unterhaching...";
   s.ThreePointRule = threePoints ? 255 : 0;
-  testing::SetResult(s, 0, 0, 2, 1, 1, 0);                        // 3 - 0
-  testing::SetResult(s, 0, 1, 0, 0, 0, 0);                        // 1 - 2
+  testing::SetResult(s, 0, 0, 2, 1, 1, 0);  // 3 - 0
+  testing::SetResult(s, 0, 1, 0, 0, 0, 0);  // 1 - 2
   testing::SetResult(s, 1, 0, Awarded, 0, NotPlayed, NotPlayed);  // 1 - 3
   testing::SetResult(s, 1, 1, NotPlayed, NotPlayed, 1, 0);        // 2 - 0
   s.CurrentMatchday = 1;
@@ -43,8 +41,7 @@ Season SouthLeague(bool threePoints) {
 }
 
 const std::vector<std::string> SouthResults = {
-    "2. Liga S\x9a"
-    "D 99/00",
+    "2. Liga S\x9a" "D 99/00",
     "",
     "     2. Spieltag, 02.08.2019",
     "TSV 1860....... : Unterhaching...(x:x)X:0 ",
@@ -61,38 +58,38 @@ TEST(TableExport, TablesAsciiTwoPointRule) {
   const Season s = SouthLeague(false);
   const std::string header = " # Mannschaft      Sp Tore   Df  Pkte    # Mannschaft      Sp Tore   Df  Pkte";
   const std::string dashes = std::string(38, '-') + "  " + std::string(38, '-');
-  const std::string expected =
-      Lines(SouthResults + std::vector<std::string>{
-                               "Tabellen der 2. Liga S\x9a"
-                               "D 99/00",
-                               "",
-                               " Aktuelle Tabelle des  2. Spieltages     Tabelle des letzten Spieltages    ",
-                               header,
-                               dashes,
-                               " 1 TSV 1860.......  2  0:0    0   3-1    1 TSV 1860.......  1  0:0    0   2-0 ",
-                               " 2 Unterhaching...  2  2:1    1   2-2    2 Stuttg. Kickers  0  0:0    0   0-0 ",
-                               " 3 Stuttg. Kickers  1  0:0    0   1-1    3 SC Fortuna K\xf6ln  0  0:0    0   0-0 ",
-                               " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    4 Unterhaching...  1  0:0    0   0-2 ",
-                               "",
-                               "",
-                               "       Heimspieltabelle" + std::string(24, ' ') + "Ausw\xe4rtstabelle             ",
-                               header,
-                               dashes,
-                               " 1 TSV 1860.......  1  0:0    0   3-1    1 Stuttg. Kickers  1  0:0    0   1-1 ",
-                               " 2 Unterhaching...  1  2:1    1   2-0    2 TSV 1860.......  0  0:0    0   0-0 ",
-                               " 3 Stuttg. Kickers  0  0:0    0   0-0    3 Unterhaching...  0  0:0    0   0-2 ",
-                               " 4 SC Fortuna K\xf6ln  0  0:0    0   0-0    4 SC Fortuna K\xf6ln  1  1:2   -1   0-2 ",
-                               "",
-                               "",
-                               "      Tabelle der 1. Halbzeit                 Tabelle der 2. Halbzeit      ",
-                               header,
-                               dashes,
-                               " 1 Stuttg. Kickers  1  1:0    1   3-1    1 Unterhaching...  2  1:1    0   1-1 ",
-                               " 2 Unterhaching...  2  1:0    1   2-0    2 SC Fortuna K\xf6ln  1  1:1    0   1-1 ",
-                               " 3 TSV 1860.......  2  0:0    0   1-1    3 Stuttg. Kickers  1  0:0    0   1-1 ",
-                               " 4 SC Fortuna K\xf6ln  1  0:2   -2   0-4    4 TSV 1860.......  2  0:0    0   1-1 ",
-                               "",
-                               ""});
+  const std::string expected = Lines(
+      SouthResults +
+      std::vector<std::string>{
+          "Tabellen der 2. Liga S\x9a" "D 99/00",
+          "",
+          " Aktuelle Tabelle des  2. Spieltages     Tabelle des letzten Spieltages    ",
+          header,
+          dashes,
+          " 1 TSV 1860.......  2  0:0    0   3-1    1 TSV 1860.......  1  0:0    0   2-0 ",
+          " 2 Unterhaching...  2  2:1    1   2-2    2 Stuttg. Kickers  0  0:0    0   0-0 ",
+          " 3 Stuttg. Kickers  1  0:0    0   1-1    3 SC Fortuna K\xf6ln  0  0:0    0   0-0 ",
+          " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    4 Unterhaching...  1  0:0    0   0-2 ",
+          "",
+          "",
+          "       Heimspieltabelle" + std::string(24, ' ') + "Ausw\xe4rtstabelle             ",
+          header,
+          dashes,
+          " 1 TSV 1860.......  1  0:0    0   3-1    1 Stuttg. Kickers  1  0:0    0   1-1 ",
+          " 2 Unterhaching...  1  2:1    1   2-0    2 TSV 1860.......  0  0:0    0   0-0 ",
+          " 3 Stuttg. Kickers  0  0:0    0   0-0    3 Unterhaching...  0  0:0    0   0-2 ",
+          " 4 SC Fortuna K\xf6ln  0  0:0    0   0-0    4 SC Fortuna K\xf6ln  1  1:2   -1   0-2 ",
+          "",
+          "",
+          "      Tabelle der 1. Halbzeit                 Tabelle der 2. Halbzeit      ",
+          header,
+          dashes,
+          " 1 Stuttg. Kickers  1  1:0    1   3-1    1 Unterhaching...  2  1:1    0   1-1 ",
+          " 2 Unterhaching...  2  1:0    1   2-0    2 SC Fortuna K\xf6ln  1  1:1    0   1-1 ",
+          " 3 TSV 1860.......  2  0:0    0   1-1    3 Stuttg. Kickers  1  0:0    0   1-1 ",
+          " 4 SC Fortuna K\xf6ln  1  0:2   -2   0-4    4 TSV 1860.......  2  0:0    0   1-1 ",
+          "",
+          ""});
   EXPECT_EQ(ExportTables(s, TableExport::TablesAscii), expected);
 }
 
@@ -106,16 +103,17 @@ TEST(TableExport, TablesAsciiThreePointRuleKeepsTheRightTableInColumn41) {
 
 TEST(TableExport, TotalAsciiTwoPointRule) {
   const Season s = SouthLeague(false);
-  const std::string expected =
-      Lines(SouthResults + std::vector<std::string>{
-                               "Gesamt-Tabelle der 2. Liga S]D 99/00                2. Spieltag",
-                               std::string(44, ' ') + "  zu Hause            ausw\xe4rts",
-                               " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
-                               std::string(79, '-'),
-                               " 1 TSV 1860.......  2  0:0    0   3-1    0/1/0   0:0   3-1   0/0/0   0:0   0-0 ",
-                               " 2 Unterhaching...  2  2:1    1   2-2    1/0/0   2:1   2-0   0/0/0   0:0   0-2 ",
-                               " 3 Stuttg. Kickers  1  0:0    0   1-1    0/0/0   0:0   0-0   0/1/0   0:0   1-1 ",
-                               " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    0/0/0   0:0   0-0   0/0/1   1:2   0-2 "});
+  const std::string expected = Lines(
+      SouthResults +
+      std::vector<std::string>{
+          "Gesamt-Tabelle der 2. Liga S]D 99/00                2. Spieltag",
+          std::string(44, ' ') + "  zu Hause            ausw\xe4rts",
+          " # Mannschaft      Sp Tore   Df  Pkte    g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
+          std::string(79, '-'),
+          " 1 TSV 1860.......  2  0:0    0   3-1    0/1/0   0:0   3-1   0/0/0   0:0   0-0 ",
+          " 2 Unterhaching...  2  2:1    1   2-2    1/0/0   2:1   2-0   0/0/0   0:0   0-2 ",
+          " 3 Stuttg. Kickers  1  0:0    0   1-1    0/0/0   0:0   0-0   0/1/0   0:0   1-1 ",
+          " 4 SC Fortuna K\xf6ln  1  1:2   -1   0-2    0/0/0   0:0   0-0   0/0/1   1:2   0-2 "});
   EXPECT_EQ(ExportTables(s, TableExport::TotalAscii), expected);
 }
 
@@ -127,23 +125,23 @@ TEST(TableExport, TotalAsciiThreePointRuleRow) {
       << file;
 }
 
-const std::vector<std::string> SouthHtmlStart = {"<HTML>",
-                                                 "<HEAD>",
-                                                 "<meta charset=\"windows-1252\">",
-                                                 "</HEAD>",
-                                                 "<BODY>",
-                                                 "<font face=Courier New size=2>",
-                                                 "<ul><h2>2. Liga S\xdc"
-                                                 "D 99/00</h2 br></ul>",
-                                                 "<TABLE>",
-                                                 "<th align=right width=162>2. Spieltag,<th>02.08.2019",
-                                                 "</TABLE>",
-                                                 "<font face=Courier New size=4>",
-                                                 "TSV 1860....... : Unterhaching...(x:x)X:0 <br>",
-                                                 "<font face=Courier New size=4>",
-                                                 "Stuttg. Kickers : SC Fortuna K\xf6ln(1:0)x:x <br>",
-                                                 "",
-                                                 ""};
+const std::vector<std::string> SouthHtmlStart = {
+    "<HTML>",
+    "<HEAD>",
+    "<meta charset=\"windows-1252\">",
+    "</HEAD>",
+    "<BODY>",
+    "<font face=Courier New size=2>",
+    "<ul><h2>2. Liga S\xdc" "D 99/00</h2 br></ul>",
+    "<TABLE>",
+    "<th align=right width=162>2. Spieltag,<th>02.08.2019",
+    "</TABLE>",
+    "<font face=Courier New size=4>",
+    "TSV 1860....... : Unterhaching...(x:x)X:0 <br>",
+    "<font face=Courier New size=4>",
+    "Stuttg. Kickers : SC Fortuna K\xf6ln(1:0)x:x <br>",
+    "",
+    ""};
 
 TEST(TableExport, TablesHtmlHoldsAllSixTables) {
   const Season s = SouthLeague(false);
@@ -156,9 +154,7 @@ TEST(TableExport, TablesHtmlHoldsAllSixTables) {
   };
   const std::string expected = Lines(
       SouthHtmlStart +
-      std::vector<std::string>{"<h3>Tabellen der 2. Liga S\xdc"
-                               "D 99/00<br>",
-                               "<br>"} +
+      std::vector<std::string>{"<h3>Tabellen der 2. Liga S\xdc" "D 99/00<br>", "<br>"} +
       table(" Aktuelle Tabelle des  2. Spieltages", "<th>Platz",
             {" 1 ( 3)<td>TSV 1860.......<td align=right>2<td align=center>0:0<td align=right>  0<td align=center>3-1",
              " 2 ( 1)<td>Unterhaching...<td align=right>2<td align=center>2:1<td align=right>  1<td align=center>2-2",
@@ -199,10 +195,14 @@ TEST(TableExport, TotalHtmlTwoPointRule) {
   const std::string expected = Lines(
       SouthHtmlStart +
       std::vector<std::string>{
-          "<h3>Gesamt-Tabelle der 2. Liga S\xdc"
-          "D 99/00",
-          "<TABLE>", "<th width=594 align=right>  2. Spieltag", "</TABLE>", "<TABLE>",
-          "<th width=486 align=right>zu Hause<th width=189 align=right>ausw\xe4rts", "</TABLE>", "<TABLE>",
+          "<h3>Gesamt-Tabelle der 2. Liga S\xdc" "D 99/00",
+          "<TABLE>",
+          "<th width=594 align=right>  2. Spieltag",
+          "</TABLE>",
+          "<TABLE>",
+          "<th width=486 align=right>zu Hause<th width=189 align=right>ausw\xe4rts",
+          "</TABLE>",
+          "<TABLE>",
           "<th>Platz<th align=left>Mannschaft<th>Sp<th width=72>Tore<th align=right width=24>Df<th width=54>Pkte"
           "<th align=right width=60>g/u/v<th width=60>Tore<th width=54>Pkte<th align=right width=60>g/u/v"
           "<th width=60>Tore<th width=54>Pkte"
@@ -218,7 +218,11 @@ TEST(TableExport, TotalHtmlTwoPointRule) {
           "<tr><td align=right> 4 ( 4)<td>SC Fortuna K\xf6ln<td align=right>1<td align=center>1:2<td align=right> -1"
           "<td align=center>0-2<td align=right>0/0/0 <td align=center>  0:0 <td align=center>  0-0 "
           "<td align=right>  0/0/1 <td align=center>  1:2 <td align=center>  0-2",
-          "</TABLE>", "<br>", "<br>", "</BODY>", "</HTML>"});
+          "</TABLE>",
+          "<br>",
+          "<br>",
+          "</BODY>",
+          "</HTML>"});
   EXPECT_EQ(ExportTables(s, TableExport::TotalHtml), expected);
 }
 
@@ -245,18 +249,16 @@ TEST(TableExport, EmptyGameSlotsKeepTheirFontLineInHtml) {
   s.Fixture[1][2] = NoTeam;
   s.Fixture[1][3] = NoTeam;
   const std::string block = HtmlResultsBlock(s);
-  EXPECT_NE(block.find("X:0 <br>\r\n<font face=Courier New size=4>\r\n\r\n\r\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("X:0 <br>\r\n<font face=Courier New size=4>\r\n\r\n\r\n"),
+            std::string::npos)
+      << block;
   EXPECT_EQ(ResultsBlock(s).find("Stuttg."), std::string::npos);
 }
 
 TEST(TableExport, SevenBitFilterReplacesDosLettersOnly) {
   EXPECT_EQ(SevenBitFilter("\x84\x94\x81\x8e\x99\x9a\xe1\x9e"), "{|}[\\]~~");
   EXPECT_EQ(SevenBitFilter("Ausw\xe4rts M\xfcnchen"), "Ausw\xe4rts M\xfcnchen");
-  EXPECT_EQ(SevenBitFilter("S\x9a"
-                           "D",
-                           false),
-            "S\x9a"
-            "D");
+  EXPECT_EQ(SevenBitFilter("S\x9a" "D", false), "S\x9a" "D");
 }
 
 TEST(TableExport, DefaultNamesTitlesAndMasks) {
@@ -300,8 +302,8 @@ TEST(TableRows, GamesPlayedPerTableKind) {
   // TSV: draw at home, then an awarded home win.
   const struct {
     int kind, span, games;
-  } cases[] = {{Overall, 1, 2}, {Recent, 1, 1}, {Recent, 0, 0},    {Recent, 6, 2},
-               {Home, 1, 1},    {Away, 1, 0},   {FirstHalf, 1, 2}, {SecondHalf, 1, 2}};
+  } cases[] = {{Overall, 1, 2}, {Recent, 1, 1}, {Recent, 0, 0}, {Recent, 6, 2}, {Home, 1, 1},
+               {Away, 1, 0},    {FirstHalf, 1, 2}, {SecondHalf, 1, 2}};
   for (const auto& c : cases) {
     s.RecentSpan = static_cast<uint8_t>(c.span);
     EXPECT_EQ(GamesPlayed(s, c.kind, 1), c.games) << "kind " << c.kind << " span " << c.span;
@@ -322,8 +324,8 @@ TEST(TableRows, GoalsOfAHundredWidenTheirColumnForTheWholeTable) {
     }
     return found;
   };
-  s.Stats[Overall][1] = {101, 13, 40, 4};   // TSV: 101:13 and a difference of 88
-  s.Stats[Overall][3] = {30, 112, 8, 100};  // Unterhaching: 30:112, -82 and 100 minus points
+  s.Stats[Overall][1] = {101, 13, 40, 4};    // TSV: 101:13 and a difference of 88
+  s.Stats[Overall][3] = {30, 112, 8, 100};   // Unterhaching: 30:112, -82 and 100 minus points
   const std::string total = ExportTables(s, TableExport::TotalAscii);
   const std::vector<std::string> expected = {
       " # Mannschaft      Sp  Tore    Df  Pkte     g/u/v  Tore  Pkte   g/u/v  Tore  Pkte",
