@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(EncodeAllTimeFile(table) == before && table.LeagueCode == "1", "a refused file leaves the table unchanged");
   } else {
     Require(table.LeagueCode == "1", "the table keeps its league");
-    Require(table.RowCount >= 0 && table.RowCount <= AllTimeCapacity, "at most 121 clubs");
+    Require(table.RowCount >= 0 && table.RowCount <= AllTimeCapacity, "at most 255 clubs");
     const std::string saved = EncodeAllTimeFile(table);
     AllTimeTable reloaded;
     Require(DecodeAllTimeFile(saved, reloaded), "a saved table decodes again");

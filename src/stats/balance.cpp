@@ -21,7 +21,11 @@ constexpr int BalanceSummaryTop = 380;  // the summary header, the higher of the
 constexpr int PairFirstLineY = 60;      // the pairing balance's first game, below its heading
 
 // A team's rank after that matchday, as the line shows it beside the team.
-std::string Rank(const Season& s, int team, int md) { return "(" + right(s.Position[team][md] + 1, 2) + ")"; }
+// A league of 100 teams and more gives every rank three digits, so that the
+// lines of a column stay aligned.
+std::string Rank(const Season& s, int team, int md) {
+  return "(" + right(s.Position[team][md] + 1, s.TeamCount >= 100 ? 3 : 2) + ")";
+}
 
 void TallyGame(BalanceTally& tally, uint8_t letter, const std::string& fullTime) {
   switch (letter) {
@@ -88,9 +92,12 @@ int BalanceRowHeight(int teams) {
   // (under the heading), and holds up to teams - 1 games above the summary
   // header: with 20 teams 17 pixels put the last game under the header.
   // Never closer than the 11 pixels of a line of text.
+  // Beyond that (more than 30 teams) the views show the games in pages at
+  // the usual distance.
   int fitting = (BalanceSummaryTop - CellHeight) / (teams + 2);
   if (teams > 2) fitting = std::min(fitting, (BalanceSummaryTop - CellHeight - PairFirstLineY) / (teams - 2));
-  return std::max(std::min(height, fitting), LineOfText);
+  if (fitting < LineOfText) return height;
+  return std::min(height, fitting);
 }
 
 int OutcomeColour(uint8_t letter) {

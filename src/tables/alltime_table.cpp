@@ -304,9 +304,10 @@ std::string EncodeAllTimeFile(const AllTimeTable& table) {
     out += name;
   }
   out.append(n, '\0');  // the ranking: every display sorts afresh
+  const int block = AllTimeBlock(n);
   for (int field = 0; field < 4; ++field)
     for (int view = 0; view < AllTimeViews; ++view)
-      for (int club = 0; club < AllTimeCapacity; ++club) {
+      for (int club = 0; club < block; ++club) {
         // Points plus under the rule the file names in field 14.
         const int16_t value =
             field == 2 ? PointsPlusOf(table, view, club) : ViewCounter(table.Stats[view][club], field);
@@ -315,15 +316,14 @@ std::string EncodeAllTimeFile(const AllTimeTable& table) {
   if (!table.TwoPointWinsKnown) return out;
   out += static_cast<char>(table.Points);
   for (int view = 0; view < AllTimeViews; ++view)
-    for (int club = 0; club < AllTimeCapacity; ++club)
-      PutLittleEndian(out, club < n ? table.TwoPointWins[view][club] : 0);
+    for (int club = 0; club < block; ++club) PutLittleEndian(out, club < n ? table.TwoPointWins[view][club] : 0);
   return out;
 }
 
 bool DecodeAllTimeFile(const std::string& bytes, AllTimeTable& table) {
   if (bytes.empty()) return false;
   const int n = static_cast<uint8_t>(bytes[0]);
-  if (n > AllTimeCapacity) return false;
+  const int block = AllTimeBlock(n);
   const bool withRule = bytes.size() == AllTimeFileBytes(n);
   if (!withRule && bytes.size() != AllTimeFileBytesWithoutRule(n)) return false;
   AllTimeTable read;
@@ -335,14 +335,14 @@ bool DecodeAllTimeFile(const std::string& bytes, AllTimeTable& table) {
   at += n;  // the ranking
   for (int field = 0; field < 4; ++field)
     for (int view = 0; view < AllTimeViews; ++view)
-      for (int club = 0; club < AllTimeCapacity; ++club, at += 2)
+      for (int club = 0; club < block; ++club, at += 2)
         ViewCounter(read.Stats[view][club], field) = LittleEndianAt(bytes, at);
   read.TwoPointWinsKnown = withRule;
   if (withRule) {
     read.Points = (bytes[at++] & 1) ? AllTimePoints::ThreeForAll : AllTimePoints::AsPlayed;
     for (int view = 0; view < AllTimeViews; ++view)
-      for (int club = 0; club < AllTimeCapacity; ++club, at += 2)
-        read.TwoPointWins[view][club] = club < n ? LittleEndianAt(bytes, at) : 0;
+      for (int club = 0; club < block; ++club, at += 2)
+        if (club < n) read.TwoPointWins[view][club] = LittleEndianAt(bytes, at);
     // The table keeps its points as played; the file's are those of its rule.
     if (read.Points == AllTimePoints::ThreeForAll)
       for (int view = 0; view < AllTimeViews; ++view)

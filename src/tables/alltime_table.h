@@ -13,16 +13,19 @@
 //   7  away losses         2n
 //   8  club names          15n          no terminator
 //   9  ranking             n            written as zeros, ignored on reading
-//  10  goals for           3 * 2 * 121  view 0 of all 121 clubs, then 1, then 2
-//  11  goals against       3 * 2 * 121
-//  12  points plus         3 * 2 * 121
-//  13  points minus        3 * 2 * 121
+//  10  goals for           3 * 2 * b    view 0 of all b clubs, then 1, then 2
+//  11  goals against       3 * 2 * b
+//  12  points plus         3 * 2 * b
+//  13  points minus        3 * 2 * b
 //  14  points rule         1            0 as played, 1 three points a win in every season
-//  15  two-point wins      3 * 2 * 121  wins in seasons of the two-point rule, as field 10
+//  15  two-point wins      3 * 2 * b    wins in seasons of the two-point rule, as field 10
 //
-// so the file is 28 n + 3632 bytes long. Field 12 holds the points of the
-// rule in field 14; fields 14 and 15 are missing in files written before
-// the table kept them (28 n + 2905 bytes, points as played).
+// where b = max(n, 121): the blocks of fields 10 to 13 and 15 cover 121
+// clubs (entries beyond n are 0), and every club of a table of more (a
+// league of more than 121 teams over its seasons). Up to 121 clubs the file
+// is 28 n + 3632 bytes long. Field 12 holds the points of the rule in field
+// 14; fields 14 and 15 are missing in files written before the table kept
+// them (28 n + 2905 bytes, points as played).
 #pragma once
 
 #include <array>
@@ -35,12 +38,20 @@
 
 namespace kelvaro {
 
-constexpr int AllTimeCapacity = 121;
+// RowCount is one byte of the file.
+constexpr int AllTimeCapacity = 255;
+// The clubs the counter blocks of the file cover at least.
+constexpr int AllTimeBlockClubs = 121;
+constexpr int AllTimeBlock(int clubs) { return clubs > AllTimeBlockClubs ? clubs : AllTimeBlockClubs; }
 constexpr int AllTimeViews = 3;  // 0 Gesamtbilanz, 1 Heimbilanz, 2 Auswärtsbilanz
 
 // The file without and with fields 14 and 15.
-constexpr size_t AllTimeFileBytesWithoutRule(int clubs) { return 28 * static_cast<size_t>(clubs) + 2905; }
-constexpr size_t AllTimeFileBytes(int clubs) { return AllTimeFileBytesWithoutRule(clubs) + 1 + 726; }
+constexpr size_t AllTimeFileBytesWithoutRule(int clubs) {
+  return 28 * static_cast<size_t>(clubs) + 1 + 24 * static_cast<size_t>(AllTimeBlock(clubs));
+}
+constexpr size_t AllTimeFileBytes(int clubs) {
+  return AllTimeFileBytesWithoutRule(clubs) + 1 + 6 * static_cast<size_t>(AllTimeBlock(clubs));
+}
 
 inline const std::string AllTimeHeader = "Pl. Mannschaft        Sp.    g.   u.   v.      Tore         Punkte";
 // The view names as the screen shows them (DOS code page), padded to one width.
@@ -55,7 +66,7 @@ enum class AllTimePoints : uint8_t { AsPlayed = 0, ThreeForAll = 1 };
 // The heading that names them (DOS code page).
 std::string AllTimePointsTitle(AllTimePoints points);
 
-inline const std::string TooManyClubsMessage = "Zu viele Vereine für die ewige Tabelle (höchstens 121).";
+inline const std::string TooManyClubsMessage = "Zu viele Vereine für die ewige Tabelle (höchstens 255).";
 
 struct AllTimeCounters {
   int16_t GoalsFor = 0;
@@ -99,7 +110,7 @@ std::string AllTimeFileName(const std::string& leagueCode);
 enum class AllTimeResult {
   Ok,
   NoSeasons,     // the data folder holds no season of the league
-  TooManyClubs,  // more than 121 distinct clubs; the table is left empty
+  TooManyClubs,  // more than 255 distinct clubs; the table is left empty
 };
 
 // Sums every stored season of `leagueCode` in `dataFolder` (those of the
@@ -122,8 +133,8 @@ void SortAllTime(AllTimeTable& table, int view);
 std::string AllTimeRow(const AllTimeTable& table, int view, int rank);
 
 // The bytes of the all-time file, and the table back from them; false for
-// bytes that are no all-time file (more than 121 clubs, or a length other
-// than 28 n + 3632 or 28 n + 2905). A table whose two-point wins are
+// bytes that are no all-time file (a length other than that of its club
+// count with or without fields 14 and 15). A table whose two-point wins are
 // unknown is written without fields 14 and 15.
 std::string EncodeAllTimeFile(const AllTimeTable& table);
 bool DecodeAllTimeFile(const std::string& bytes, AllTimeTable& table);

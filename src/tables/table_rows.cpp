@@ -80,6 +80,7 @@ int PreviousPlace(const Season& s, int team) {
 
 FigureWidths FigureWidthsOf(const Season& s, int kind) {
   FigureWidths w;
+  if (s.TeamCount >= 100) w.Place = 3;
   const auto length = [](long v) { return static_cast<int>(str(v).size()); };
   for (int team = 0; team < s.TeamCount; ++team) {
     const TableStats& t = s.Stats[kind][team];
@@ -99,13 +100,17 @@ FigureWidths FigureWidthsOf(const Season& s, int kind) {
 }
 
 std::string PlainHeader(const FigureWidths& w) {
-  return "# Mannschaft" + std::string(static_cast<size_t>(w.Games + 3), ' ') + "Sp" +
+  return "#" + std::string(static_cast<size_t>(w.Place - 1), ' ') + "Mannschaft" +
+         std::string(static_cast<size_t>(w.Games + 3), ' ') + "Sp" +
          std::string(static_cast<size_t>(w.GoalsFor - 2), ' ') + "Tore" +
          std::string(static_cast<size_t>(w.GoalsAgainst + w.Difference - 3), ' ') + "Df  Pkte" +
          std::string(static_cast<size_t>(w.Minus - 2), ' ');
 }
 
-std::string PlacesHeader(const FigureWidths& w) { return Utf8ToCp850("Plätze ") + PlainHeader(w).substr(2); }
+// "Plätze" stands over the place and the previous place.
+std::string PlacesHeader(const FigureWidths& w) {
+  return Utf8ToCp850("Plätze ") + std::string(static_cast<size_t>(w.Place - 2), ' ') + PlainHeader(w).substr(2);
+}
 
 std::string RowFigures(const Season& s, int kind, int p) { return RowFigures(s, kind, p, FigureWidthsOf(s, kind)); }
 
@@ -122,7 +127,7 @@ std::string PlainRow(const Season& s, int kind, int p) { return PlainRow(s, kind
 
 std::string PlainRow(const Season& s, int kind, int p, const FigureWidths& w) {
   const int team = TeamAt(s, kind, p);
-  return right(p + 1, 2) + " " + DosToAnsi(s.TeamName[team]) + RowFigures(s, kind, p, w);
+  return right(p + 1, w.Place) + " " + DosToAnsi(s.TeamName[team]) + RowFigures(s, kind, p, w);
 }
 
 void ClearTieCarries(TieCarries& carries) {
@@ -137,7 +142,7 @@ std::string ScreenRow(const Season& s, int kind, int p, TieCarry& carry, const F
   const int team = TeamAt(s, kind, p);
   const TableStats& t = s.Stats[kind][team];
   const int difference = t.GoalsFor - t.GoalsAgainst;
-  std::string place = right(p + 1, 2);
+  std::string place = right(p + 1, w.Place);
   if (carry.team != NoTeam && carry.difference == difference) {
     const TableStats& before = s.Stats[kind][carry.team];
     if (before.GoalsAgainst == t.GoalsAgainst && before.PointsPlus == t.PointsPlus &&
@@ -147,7 +152,7 @@ std::string ScreenRow(const Season& s, int kind, int p, TieCarry& carry, const F
   carry = TieCarry{team, difference, place};
 
   std::string row = place;
-  if (kind == Overall) row += " (" + right(PreviousPlace(s, team), 2) + ")";
+  if (kind == Overall) row += " (" + right(PreviousPlace(s, team), w.Place) + ")";
   return row + " " + s.TeamName[team] + RowFigures(s, kind, p, w);
 }
 

@@ -44,13 +44,14 @@ int PreviousPlace(const Season& s, int team);
 // (goals of 100 or more: "32117:32"); then that column is widened for the
 // whole table, so the rows stay aligned and the header with them.
 struct FigureWidths {
+  int Place = 2;         // right-aligned; three digits in a league of 100 teams and more
   int Games = 3;         // right-aligned
   int GoalsFor = 3;      // right-aligned, ":" after it
   int GoalsAgainst = 3;  // left-aligned
   int Difference = 3;    // right-aligned
   int Minus = 2;         // minus points under the two-point rule, left-aligned
   // The characters the columns take beyond their usual widths.
-  int extra() const { return Games + GoalsFor + GoalsAgainst + Difference + Minus - 14; }
+  int extra() const { return Place + Games + GoalsFor + GoalsAgainst + Difference + Minus - 16; }
 };
 FigureWidths FigureWidthsOf(const Season& s, int kind);
 

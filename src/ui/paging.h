@@ -24,6 +24,7 @@ struct RowPages {
   int PerPage = 1;  // rows a page has room for
 
   int count() const { return std::max(1, (Rows + std::max(PerPage, 1) - 1) / std::max(PerPage, 1)); }
+  bool paged() const { return count() > 1; }
   // A page number kept within the list.
   int clamp(int page) const { return std::clamp(page, 0, count() - 1); }
   int first(int page) const { return clamp(page) * PerPage; }
@@ -33,6 +34,15 @@ struct RowPages {
   // The place of a row on its page, counted from the page's top.
   int placeOf(int row) const { return row % std::max(PerPage, 1); }
 };
+
+// The rows of a list of `rows` rows on pages of at most `perPage` rows,
+// spread evenly: 26 rows on pages of 25 give pages of 13 and 13 rather than
+// 25 and a lone last row.
+inline RowPages EvenRowPages(int rows, int perPage) {
+  const RowPages most{rows, std::max(perPage, 1)};
+  const int pages = most.count();
+  return RowPages{rows, (rows + pages - 1) / pages};
+}
 
 // The rows of one page: First … First + Count - 1 of the whole list.
 struct RowPage {

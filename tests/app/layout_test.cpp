@@ -17,18 +17,22 @@
 #include <vector>
 
 #include "league/codepage.h"
+#include "matchday/views/league_setup.h"
 #include "matchday/views/matchday_dates_dialog.h"
 #include "matchday/views/result_entry.h"
 #include "matchday/views/team_names_dialog.h"
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
+#include "stats/balance.h"
 #include "stats/form.h"
+#include "stats/views/balance_view.h"
 #include "stats/views/forecast_view.h"
 #include "stats/views/runs_view.h"
 #include "support/layout_check.h"
 #include "support/test_app.h"
 #include "tables/table_computation.h"
 #include "tables/views/cross_table_view.h"
+#include "tables/views/table_view.h"
 #include "ui/dialog.h"
 
 namespace kelvaro {
@@ -99,12 +103,14 @@ std::vector<std::string> DialogFaults(const Dialog& dialog) {
 struct LayoutApp : TestApp {
   Findings findings;
   std::string view;
+  std::vector<std::string> shown;  // the texts of the screens checked
 
   // Checks the canvas (and the dialog, when one is open) at this point of the script.
   void check(const std::string& moment) {
     ui.script([this, moment] {
       const std::string where = view + " (" + moment + ")";
       findings.add(where, testing::LayoutFaults(canvas));
+      for (const Canvas::ShownText& text : canvas.shownTexts()) shown.push_back(text.text.text);
       for (const Dialog* dialog : ui.dialogs())
         findings.add(where + " dialog " + std::to_string(dialog->number()), DialogFaults(*dialog));
       if (const char* folder = std::getenv("KELVARO_LAYOUT_SHOTS")) {
@@ -133,14 +139,31 @@ struct LayoutApp : TestApp {
   // one of the page it turned to ("Seite 2/3"), not of the page before.
   void expectShown(const std::string& text) {
     ui.script([this, text] {
-      bool shown = canvas.shows(Utf8ToCp850(text));
+      bool found = canvas.shows(Utf8ToCp850(text));
       for (const Dialog* dialog : ui.dialogs())
         for (const QLabel* label : dialog->widget()->findChildren<QLabel*>())
-          shown = shown || label->text().toStdString().find(text) != std::string::npos;
-      if (!shown) findings.faults.push_back(view + ": \"" + text + "\" is not shown");
+          found = found || label->text().toStdString().find(text) != std::string::npos;
+      if (!found) findings.faults.push_back(view + ": \"" + text + "\" is not shown");
     });
   }
   void expectPage(int page, int pages) { expectShown("Seite " + std::to_string(page) + "/" + std::to_string(pages)); }
+  // Every team's name stood on one of the screens checked since the last
+  // `forgetShown`: a list that pages shows each team on some page.
+  void forgetShown() {
+    ui.script([this] { shown.clear(); });
+  }
+  void checkEveryTeamShown() {
+    ui.script([this] {
+      checkShown(std::vector<std::string>(season().TeamName.begin(), season().TeamName.begin() + season().TeamCount));
+    });
+  }
+  // Each of `texts` (DOS code page) within some text of the screens checked.
+  void checkShown(const std::vector<std::string>& texts) {
+    for (const std::string& part : texts)
+      if (std::none_of(shown.begin(), shown.end(),
+                       [&](const std::string& text) { return text.find(part) != std::string::npos; }))
+        findings.faults.push_back(view + ": \"" + Cp850ToUtf8(part) + "\" stood on no screen checked");
+  }
   void type(int character) { ui.script(InputEvent::character(character)); }
   void keyDown(int vk) { ui.script(InputEvent::keyDown(vk)); }
   void rightClick() { ui.script(InputEvent::mouseDown(MouseButton::Right, 300, 200)); }
@@ -149,6 +172,13 @@ struct LayoutApp : TestApp {
 // The pages of a list of `rows` shown whole up to `whole` rows and `perPage`
 // to a page beyond: a view that pages is checked on every page.
 int PagesOf(int rows, int whole, int perPage) { return rows <= whole ? 1 : (rows + perPage - 1) / perPage; }
+// The lines of the home games of `home` and the away games of `away`.
+std::vector<std::string> GameLines(const Season& s, int home, int away) {
+  std::vector<std::string> lines;
+  for (const BalanceColumn& column : {HomeGames(s, home), AwayGames(s, away)})
+    for (const BalanceLine& line : column.Lines) lines.push_back(line.Text);
+  return lines;
+}
 
 // One view: its menu item and the input that shows its screens, checked at
 // each of them, and leaves it.
@@ -190,21 +220,46 @@ const std::vector<View>& Views() {
        }},
       {24, "Teambilanz",
        [](App& app) {
+         // Every page of games of the first and of the last team, the next by Page Down.
+         const auto pages = [&app](const std::string& moment, int team) {
+           app.forgetShown();
+           app.check(moment);
+           for (int page = 2; page <= TeamBalancePages(app.season(), team); ++page) {
+             app.keyDown(Key::PageDown);
+             app.check(moment + " Seite " + std::to_string(page));
+           }
+           app.ui.script([&app, team] { app.checkShown(GameLines(app.season(), team, team)); });
+         };
          app.click(TeamPickerControl::Team + 0);
-         app.check("erstes Team");
+         pages("erstes Team", 0);
          app.type(' ');
          app.check("Teamwahl");
-         app.click(TeamPickerControl::Team + app.season().TeamCount - 1);
-         app.check("letztes Team");
+         const int last = app.season().TeamCount - 1;
+         app.click(TeamPickerControl::Team + last);
+         pages("letztes Team", last);
          app.rightClick();
        }},
       {25, "Paarbilanz",
        [](App& app) {
+         // Every page of games of the first and of the last pairing, the next by cursor down.
+         const Season& s = app.season();
+         const int md = s.PairMatchday;
+         const auto pages = [&app, &s, md](const std::string& moment, int game) {
+           app.forgetShown();
+           app.check(moment);
+           const int home = s.Fixture[static_cast<size_t>(md)][static_cast<size_t>(2 * game)];
+           const int away = s.Fixture[static_cast<size_t>(md)][static_cast<size_t>(2 * game + 1)];
+           for (int page = 2; page <= PairBalancePages(s, home, away); ++page) {
+             app.keyDown(Key::Down);
+             app.check(moment + " Seite " + std::to_string(page));
+           }
+           app.ui.script([&app, home, away] { app.checkShown(GameLines(app.season(), home, away)); });
+         };
          app.check("Spieltagwahl");
          app.click(MatchdayPickerControl::Ok);
-         app.check("erstes Spiel");
+         pages("erstes Spiel", std::min<int>(s.GameCursor, s.GamesPerMatchday - 1));
          app.keyDown(Key::End);
-         app.check("letztes Spiel");
+         pages("letztes Spiel", s.GamesPerMatchday - 1);
          app.keyDown(Key::Escape);
        }},
       {26, "Formbilanz",
@@ -231,20 +286,44 @@ const std::vector<View>& Views() {
        }},
       {33, "Tabellen",
        [](App& app) {
+         // Each page and every part of its ranks, the next part by Page Down.
+         const int parts = TableRowPages(app.season().TeamCount).count();
          for (const char page : {'1', '2', '3', '4'}) {
+           app.forgetShown();
            app.type(page);
            app.check(std::string("Seite ") + page);
+           for (int part = 2; part <= parts; ++part) {
+             app.keyDown(Key::PageDown);
+             app.check(std::string("Seite ") + page + " Teil " + std::to_string(part));
+           }
+           app.checkEveryTeamShown();
          }
          app.type(27);
        }},
       {35, "Ewige Tabelle berechnen",
        [](App& app) {
+         // Every club of the two seasons, the next ranks by Page Down.
+         app.forgetShown();
          app.check("Tabelle");
+         const int clubs = app.season().TeamCount;
+         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Tabelle Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
          app.type('x');
        }},
       {36, "Ewige Tabelle anzeigen",
        [](App& app) {
+         // Every club of the two seasons, the next ranks by Page Down.
+         app.forgetShown();
          app.check("Tabelle");
+         const int clubs = app.season().TeamCount;
+         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Tabelle Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
          app.type('x');
        }},
       {38, "Fieberkurve",
@@ -292,12 +371,18 @@ const std::vector<View>& Views() {
          app.click(TeamPickerControl::Team + 0);
          app.click(TeamPickerControl::Team + 1);
          app.check("Begegnung");
+         // The list of seasons at its other end.
+         app.keyDown(Key::Home);
+         app.check("Begegnung Anfang");
          app.type('x');
        }},
       {19, "Jahresbilanz",
        [](App& app) {
          app.click(TeamPickerControl::Team + 0);
          app.check("Team");
+         // The list of seasons at its other end.
+         app.keyDown(Key::Home);
+         app.check("Team Anfang");
          app.rightClick();
        }},
       {39, "Prognose",
@@ -335,7 +420,15 @@ const std::vector<View>& Views() {
        }},
       {10, "Ligadaten",
        [](App& app) {
+         // Every page of teams and dates, the next by Page Down.
+         app.forgetShown();
          app.check("Anzeige");
+         for (int page = 2; page <= SetupScreenPages(app.season().TeamCount); ++page) {
+           app.keyDown(Key::PageDown);
+           app.check("Anzeige Seite " + std::to_string(page));
+         }
+         app.checkEveryTeamShown();
+         app.keyDown(Key::Home);
          app.type('2');
          app.check("Teamnamen");
          for (int page = 2, pages = PagesOf(app.season().TeamCount, 26, 26); page <= pages; ++page) {
@@ -400,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(TeamCounts, EveryView, ::testing::Values(2, 18, 20, 24)
 
 // Leagues beyond every real one, up to the 128 teams a season file holds:
 // the views page or scroll rather than overlap.
-INSTANTIATE_TEST_SUITE_P(DISABLED_BigLeagues, EveryView, ::testing::Values(25, 28, 32, 64, 128), TeamCountName);
+INSTANTIATE_TEST_SUITE_P(BigLeagues, EveryView, ::testing::Values(25, 28, 32, 64, 128), TeamCountName);
 
 }  // namespace
 }  // namespace kelvaro

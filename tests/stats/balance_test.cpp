@@ -71,6 +71,20 @@ TEST(Balance, GameLinesOfATeam) {
   EXPECT_EQ(winner.Tally.Losses, 0);
 }
 
+// Ranks of three digits in a league of 100 teams and more: every rank of a
+// column takes three, so its lines stay as long as each other.
+TEST(Balance, LinesOfABigLeagueKeepOneLength) {
+  for (const auto& [teams, length] : {std::pair<int, size_t>{98, 40}, {128, 42}}) {
+    Season s = testing::MakeSeason(teams);
+    testing::PlayUpTo(s, 20);
+    ComputeTableStats(s);
+    for (const BalanceColumn& column : {HomeGames(s, 0), AwayGames(s, teams - 1)}) {
+      ASSERT_EQ(column.Lines.size(), static_cast<size_t>(teams - 1)) << teams;
+      for (const BalanceLine& line : column.Lines) EXPECT_EQ(line.Text.size(), length) << teams << ": " << line.Text;
+    }
+  }
+}
+
 // The rank in the home or away table, games as the table counts them (the
 // awarded game not in the away table), goals, difference, points by the
 // points rule and the column's tally.
@@ -131,10 +145,11 @@ TEST(Balance, HalfEmptyPairingsGiveNoLine) {
   EXPECT_TRUE(HomeGames(s, 4).Lines.empty());
 }
 
-// Closer rows where the games would otherwise reach the summary header.
+// Closer rows where the games would otherwise reach the summary header,
+// down to a line of text; from 31 teams the usual 14, the games in pages.
 TEST(Balance, RowHeightByTeamCount) {
-  const std::pair<int, int> cases[] = {{12, 21}, {14, 18}, {18, 18}, {20, 16}, {22, 14}, {10, 14},
-                                       {19, 14}, {24, 14}, {26, 12}, {28, 11}, {30, 11}};
+  const std::pair<int, int> cases[] = {{12, 21}, {14, 18}, {18, 18}, {20, 16}, {22, 14}, {10, 14}, {19, 14},
+                                       {24, 14}, {26, 12}, {28, 11}, {30, 11}, {31, 14}, {128, 14}};
   for (const auto& [teams, height] : cases) EXPECT_EQ(BalanceRowHeight(teams), height) << teams;
 }
 

@@ -115,22 +115,33 @@ TEST(AllTimeTable, MissingDamagedAndAbsentSeasons) {
   EXPECT_EQ(t.RowCount, 2);
 }
 
-TEST(AllTimeTable, The122ndClubIsRefusedAndLeavesTheTableEmpty) {
+// The club count is one byte of the file: 255 clubs fit (and are written
+// and read back whole), the 256th is refused.
+TEST(AllTimeTable, The256thClubIsRefusedAndLeavesTheTableEmpty) {
   const std::string folder = TempFolder();
   auto names = [](int from, int count) {
     std::vector<std::string> list;
     for (int i = from; i < from + count; ++i) list.push_back("Club " + std::to_string(i));
     return list;
   };
-  Store(folder, "1_10_11.DAT", Build({names(0, 100), 1, 0, 2, 0, "s"}));
-  Store(folder, "1_11_12.DAT", Build({names(90, 31), 1, 0, 2, 0, "s"}));  // 121 in all
+  Store(folder, "1_09_10.DAT", Build({names(0, 100), 1, 0, 2, 0, "s"}));
+  Store(folder, "1_10_11.DAT", Build({names(100, 100), 1, 0, 2, 0, "s"}));
+  Store(folder, "1_11_12.DAT", Build({names(190, 65), 1, 0, 2, 0, "s"}));  // 255 in all
   AllTimeTable t;
   ASSERT_EQ(ComputeAllTimeTable(folder, "1", 2019, t), AllTimeResult::Ok);
-  EXPECT_EQ(t.RowCount, 121);
-  Store(folder, "1_12_13.DAT", Build({names(119, 4), 1, 0, 2, 0, "s"}));  // 121, 122: one too many
+  ASSERT_EQ(t.RowCount, 255);
+  const std::string bytes = EncodeAllTimeFile(t);
+  EXPECT_EQ(bytes.size(), 28u * 255 + 30u * 255 + 2);
+  AllTimeTable back;
+  ASSERT_TRUE(DecodeAllTimeFile(bytes, back));
+  EXPECT_EQ(EncodeAllTimeFile(back), bytes);
+  EXPECT_EQ(back.ClubName[254], t.ClubName[254]);
+  EXPECT_EQ(back.Stats[0][254].PointsPlus, t.Stats[0][254].PointsPlus);
+  EXPECT_FALSE(DecodeAllTimeFile(bytes.substr(0, bytes.size() - 1), back)) << "a byte short";
+  Store(folder, "1_12_13.DAT", Build({names(253, 4), 1, 0, 2, 0, "s"}));  // 255, 256: one too many
   EXPECT_EQ(ComputeAllTimeTable(folder, "1", 2019, t), AllTimeResult::TooManyClubs);
   EXPECT_EQ(t.RowCount, 0);
-  EXPECT_EQ(TooManyClubsMessage, "Zu viele Vereine für die ewige Tabelle (höchstens 121).");
+  EXPECT_EQ(TooManyClubsMessage, "Zu viele Vereine für die ewige Tabelle (höchstens 255).");
 }
 
 // Team 01 wins 2-0 away and 1-0 at home under the given points rule, tables computed.
@@ -304,7 +315,8 @@ TEST(AllTimeTable, ReadingRefusesWhatIsNoAllTimeFile) {
   t.ClubName[0] = t.ClubName[1] = "Club...........";
   const std::string good = EncodeAllTimeFile(t);
   ASSERT_EQ(good.size(), AllTimeFileBytes(2));
-  std::string tooMany = std::string(AllTimeFileBytes(122), '\0');
+  // 122 clubs with counter blocks of 121: the blocks cover every club of a bigger table.
+  std::string tooMany = std::string(28 * 122 + 3632, '\0');
   tooMany[0] = static_cast<char>(122);
   const std::string cases[] = {good.substr(0, good.size() - 1), good + "x", std::string(), tooMany,
                                std::string(1, '\3') + good.substr(1)};

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "league/codepage.h"
 #include "support/season_fixture.h"
 #include "tables/table_computation.h"
 #include "tables/table_rows.h"
@@ -345,6 +346,31 @@ TEST(TableRows, GoalsOfAHundredWidenTheirColumnForTheWholeTable) {
   // The screen rows widen alike.
   TieCarry carry;
   EXPECT_EQ(ScreenRow(s, Overall, 0, carry), " 1 ( 3) TSV 1860.......  2 101:13   88  40-4  ");
+}
+
+// From 100 teams places take three digits: every row's name stands under
+// the header's "Mannschaft" (printed rows and ASCII files one column left
+// of their header's leading blank, screen rows one column left of theirs),
+// and the columns after it move over by as much.
+TEST(TableRows, PlacesOfThreeDigitsKeepTheNamesUnderTheirHeader) {
+  for (const int teams : {99, 100, 128}) {
+    Season s = testing::MakeSeason(teams);
+    testing::PlayUpTo(s, 3);
+    ComputeTableStats(s);
+    const FigureWidths widths = FigureWidthsOf(s, Overall);
+    EXPECT_EQ(widths.Place, teams >= 100 ? 3 : 2) << teams;
+    const size_t plainName = (" " + PlainHeader(widths)).find("Mannschaft");
+    const size_t screenName = PlacesHeader(widths).find("Mannschaft") + 1;
+    const size_t plainGames = (" " + PlainHeader(widths)).find("Sp") + 1;
+    TieCarry carry;
+    for (int p = 0; p < teams; ++p) {
+      const std::string& name = s.TeamName[s.TableOrder[Overall][p]];
+      const std::string plain = PlainRow(s, Overall, p, widths);
+      EXPECT_EQ(plain.find(DosToAnsi(name)), plainName) << teams << " rank " << p + 1;
+      EXPECT_EQ(plain.find_first_not_of(' ', plainName + name.size()), plainGames) << teams << " rank " << p + 1;
+      EXPECT_EQ(ScreenRow(s, Overall, p, carry, widths).find(name), screenName) << teams << " rank " << p + 1;
+    }
+  }
 }
 
 TEST(TableRows, PointsFieldsOfBothRules) {

@@ -12,6 +12,7 @@
 #include "session/session.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
+#include "ui/paging.h"
 
 namespace kelvaro {
 namespace {
@@ -83,6 +84,13 @@ class TeamCountDialog {
   bool m_done = false;
 };
 
+constexpr int LineOfText = 11;
+constexpr int UsualRowHeight = 14;
+// The page hint of a league too big for one screen, under the command line
+// at the right edge.
+constexpr int PageHintY = 420;
+constexpr int PageHintRight = 796;
+
 // Rows of teams and dates are closer the more teams there are, so that
 // every team fits on the screen.
 int RowHeight(int teams) {
@@ -90,14 +98,24 @@ int RowHeight(int teams) {
   if (teams >= 14 && teams <= 18) return 17;
   if (teams == 20) return 16;
   // From 26 teams on 14 pixels would put the last team on the command line;
-  // never closer than the 11 pixels of a line of text.
-  constexpr int Lowest = 11;
-  const int fitting = teams > 1 ? (CommandLineY - 1 - Lowest - FirstRowLowest) / (teams - 1) : 14;
-  return std::max(Lowest, std::min(14, fitting));
+  // never closer than the 11 pixels of a line of text. Beyond 30 teams the
+  // rows are shown a page at a time at the usual distance.
+  const int fitting = teams > 1 ? (CommandLineY - 1 - LineOfText - FirstRowLowest) / (teams - 1) : UsualRowHeight;
+  if (fitting < LineOfText) return UsualRowHeight;
+  return std::min(UsualRowHeight, fitting);
 }
 
 // The first team's row: line 4, but never on "Teamanzahl:" above it.
 int FirstRowY(int rowHeight) { return std::max(4 * rowHeight, FirstRowLowest); }
+
+// The rows of teams (and beside them the dates) each page shows: all of
+// them up to 30 teams, otherwise pages of equal size.
+RowPages SetupRowPages(int teams) {
+  const int rowHeight = RowHeight(teams);
+  const int perPage = (CommandLineY - 1 - LineOfText - FirstRowY(rowHeight)) / rowHeight + 1;
+  if (teams <= perPage) return RowPages{teams, std::max(teams, 1)};
+  return EvenRowPages(teams, perPage);
+}
 
 class SetupScreen {
  public:
@@ -115,6 +133,14 @@ class SetupScreen {
   void handle(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::Close) {
       m_state.LeaveView = true;
+      return;
+    }
+    if (e.kind == InputEvent::Kind::KeyDown) {
+      navigationKey(e.code);
+      return;
+    }
+    if (e.kind == InputEvent::Kind::Wheel && e.code != 0) {
+      turnTo(m_page + (e.code > 0 ? -1 : 1));
       return;
     }
     if (e.kind != InputEvent::Kind::Char) return;
@@ -141,9 +167,42 @@ class SetupScreen {
       case '5':
         m_state.LeaveView = true;
         break;
+      case '+':
+        turnTo(m_page + 1);
+        break;
+      case '-':
+        turnTo(m_page - 1);
+        break;
       default:
         break;
     }
+  }
+
+  // Page Up and Down, Home and End turn the pages of a league too big for one screen.
+  void navigationKey(int vk) {
+    switch (vk) {
+      case Key::PageDown:
+        turnTo(m_page + 1);
+        break;
+      case Key::PageUp:
+        turnTo(m_page - 1);
+        break;
+      case Key::Home:
+        turnTo(0);
+        break;
+      case Key::End:
+        turnTo(SetupRowPages(m_season.TeamCount).count() - 1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void turnTo(int page) {
+    page = SetupRowPages(m_season.TeamCount).clamp(page);
+    if (page == m_page) return;
+    m_page = page;
+    draw();
   }
 
   void draw() {
@@ -160,22 +219,35 @@ class SetupScreen {
     c.text(24, 46, "Teamanzahl: " + str(teams));
     c.text(460, 41, "Spieltermine:");
     const int firstY = FirstRowY(r);
-    for (int i = 1; i <= teams; ++i) c.text(4, firstY + (i - 1) * r, right(i, 2) + ": " + s.TeamName[i - 1]);
+    const RowPages pages = SetupRowPages(teams);
+    m_page = pages.clamp(m_page);
+    const int first = pages.first(m_page);
+    // Numbers of three digits (from 100 teams or matchdays) widen their column.
+    const auto digits = [](int most) { return std::max(2, static_cast<int>(str(most).size())); };
+    for (int i = first + 1; i <= pages.end(m_page); ++i)
+      c.text(4, firstY + (i - 1 - first) * r, right(i, digits(teams)) + ": " + s.TeamName[i - 1]);
     // Matchday i of the first half on the left, its return match i + T - 1 on the right.
-    for (int i = 1; i <= teams - 1; ++i)
-      c.text(356, firstY - 1 + (i - 1) * r,
-             right(i, 2) + ": " + s.MatchdayDate[i - 1] + std::string(10, ' ') + right(i + teams - 1, 2) + ": " +
-                 s.MatchdayDate[i + teams - 2]);
+    for (int i = first + 1; i <= std::min(pages.end(m_page), teams - 1); ++i)
+      c.text(356, firstY - 1 + (i - 1 - first) * r,
+             right(i, digits(teams - 1)) + ": " + s.MatchdayDate[i - 1] + std::string(10, ' ') +
+                 right(i + teams - 1, digits(2 * (teams - 1))) + ": " + s.MatchdayDate[i + teams - 2]);
     c.text(6, CommandLineY, CommandLine);
+    if (pages.paged()) {
+      const std::string hint = PageHint("+/-", m_page, pages.count());
+      c.text(PageHintRight - 8 * static_cast<int>(hint.size()), PageHintY, hint);
+    }
     m_ui.refresh();
   }
 
   AppState& m_state;
   Ui& m_ui;
   Season& m_season;
+  int m_page = 0;  // the page of teams and dates shown
 };
 
 }  // namespace
+
+int SetupScreenPages(int teams) { return SetupRowPages(teams).count(); }
 
 void NewLeague(AppState& state, Ui& ui) {
   ui.canvas().clearToWhite();

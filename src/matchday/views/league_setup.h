@@ -29,4 +29,9 @@ void NewLeague(AppState& state, Ui& ui);
 // teams is loaded.
 void LeagueSetupScreen(AppState& state, Ui& ui);
 
+// The pages of teams and dates the set-up screen shows for a league of
+// `teams` teams: one up to 30 teams; "+" and "-", Page Up and Down, Home,
+// End and the wheel turn them.
+int SetupScreenPages(int teams);
+
 }  // namespace kelvaro

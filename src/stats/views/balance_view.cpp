@@ -9,6 +9,7 @@
 #include "session/matchday_picker.h"
 #include "session/team_picker.h"
 #include "stats/balance.h"
+#include "ui/paging.h"
 #include "ui/printing.h"
 
 namespace kelvaro {
@@ -42,31 +43,79 @@ void PrepareText(Canvas& c) {
   c.setOpaque(true);
 }
 
+// The page hint of a balance whose games do not fit one screen, under the
+// summary rows at the right edge.
+constexpr int PageHintY = 420;
+constexpr int PageHintRight = 796;
+constexpr int LineOfText = 11;
+
+// Where the rows stand close (more than 20 teams), the first line of the
+// pairing balance would lie on its heading: the columns start below it.
+int FirstLineY(int rowHeight, const BalanceLayout& layout) {
+  return std::max(rowHeight * (layout.firstLine + 1), layout.lowestFirstY);
+}
+
+// The game lines each page of a column shows: all of them where they fit
+// above the summary header (up to 30 teams), otherwise pages of equal size.
+RowPages ColumnPages(int lines, int rowHeight, const BalanceLayout& layout) {
+  const int perPage = (layout.headerY - LineOfText - FirstLineY(rowHeight, layout)) / rowHeight + 1;
+  if (lines <= perPage) return RowPages{lines, std::max(lines, 1)};
+  return EvenRowPages(lines, perPage);
+}
+
+void DrawColumn(Canvas& c, const BalanceColumn& column, const RowPages& pages, int page, int x, int firstY,
+                int rowHeight) {
+  int y = firstY;
+  for (int i = pages.first(page); i < std::min(pages.end(page), static_cast<int>(column.Lines.size())); ++i) {
+    const BalanceLine& line = column.Lines[static_cast<size_t>(i)];
+    c.setTextColour(line.Colour);
+    c.text(x, y, line.Text);
+    y += rowHeight;
+  }
+}
+
 // Both columns and their summary rows: the home games of `home` on the left,
-// the away games of `away` on the right.
-void DrawColumns(const Season& s, Canvas& c, int rowHeight, int home, int away, const BalanceLayout& layout) {
+// the away games of `away` on the right; of a league too big for one screen
+// the games of `page` (clamped to the pages there are) and the page hint,
+// which names the keys that turn the pages. Returns the pages.
+RowPages DrawColumns(const Season& s, Canvas& c, int rowHeight, int home, int away, const BalanceLayout& layout,
+                     int page, const std::string& pageKeys) {
   const BalanceColumn homeGames = HomeGames(s, home);
   const BalanceColumn awayGames = AwayGames(s, away);
-  // Where the rows stand close (more than 20 teams), the first line of
-  // the pairing balance would lie on its heading: the columns start below it.
-  const int firstY = std::max(rowHeight * (layout.firstLine + 1), layout.lowestFirstY);
-  int y = firstY;
-  for (const BalanceLine& line : homeGames.Lines) {
-    c.setTextColour(line.Colour);
-    c.text(HomeColumnX, y, line.Text);
-    y += rowHeight;
-  }
-  y = firstY;
-  for (const BalanceLine& line : awayGames.Lines) {
-    c.setTextColour(line.Colour);
-    c.text(AwayColumnX, y, line.Text);
-    y += rowHeight;
-  }
+  const int lines = static_cast<int>(std::max(homeGames.Lines.size(), awayGames.Lines.size()));
+  const RowPages pages = ColumnPages(lines, rowHeight, layout);
+  page = pages.clamp(page);
+  const int firstY = FirstLineY(rowHeight, layout);
+  DrawColumn(c, homeGames, pages, page, HomeColumnX, firstY, rowHeight);
+  DrawColumn(c, awayGames, pages, page, AwayColumnX, firstY, rowHeight);
   c.setTextColour(0);
   c.text(layout.homeHeaderX, layout.headerY, BalanceSummaryHeader);
   c.text(460, layout.headerY, BalanceSummaryHeader);
   c.text(layout.homeSummaryX, 396, SummaryRow(s, home, homeGames.Tally, Home));
   c.text(388, 396, SummaryRow(s, away, awayGames.Tally, Away));
+  if (pages.paged()) {
+    const std::string hint = PageHint(pageKeys, page, pages.count());
+    c.text(PageHintRight - 8 * static_cast<int>(hint.size()), PageHintY, hint);
+  }
+  return pages;
+}
+
+// A page key of a balance: the page it turns to, or -1 for none.
+int TurnedPage(int vk, int page, int pages) {
+  switch (vk) {
+    case Key::PageDown:
+    case Key::Down:
+      return std::min(page + 1, pages - 1);
+    case Key::PageUp:
+    case Key::Up:
+      return std::max(page - 1, 0);
+    case Key::Home:
+      return 0;
+    case Key::End:
+      return pages - 1;
+    default:
+      return -1;
+  }
 }
 
 class TeamBalanceView {
@@ -96,13 +145,25 @@ class TeamBalanceView {
 
  private:
   void drawTeam(int team) {
-    DrawTeamBalance(m_state.season, m_ui.canvas(), m_state.RowHeight, team);
+    m_page = 0;
+    m_pages = DrawTeamBalance(m_state.season, m_ui.canvas(), m_state.RowHeight, team, m_page).count();
+    m_ui.refresh();
+  }
+
+  // The games of another page of a balance too big for one screen.
+  void turnTo(int page) {
+    if (page < 0 || page == m_page) return;
+    m_page = page;
+    DrawTeamBalance(m_state.season, m_ui.canvas(), m_state.RowHeight, m_state.SelectedTeam, m_page);
     m_ui.refresh();
   }
 
   // A typed key asks for the next team ("D" prints the screen, ESC ends);
-  // a left click asks for the next team, a right click ends.
+  // a left click asks for the next team, a right click ends. Where the
+  // games take more than one page, "+" and "-", Page Up and Down, the
+  // cursor keys up and down, Home, End and the wheel turn the pages.
   void handle(const InputEvent& e) {
+    const bool paged = m_pages > 1;
     switch (e.kind) {
       case InputEvent::Kind::Close:
         m_state.DialogCancelled = true;
@@ -112,8 +173,18 @@ class TeamBalanceView {
           m_state.DialogCancelled = true;
         else if (std::toupper(e.code) == 'D')
           ScreenPrintCommand(m_ui);
+        else if (paged && e.code == '+')
+          turnTo(std::min(m_page + 1, m_pages - 1));
+        else if (paged && e.code == '-')
+          turnTo(std::max(m_page - 1, 0));
         else
           m_next = true;
+        break;
+      case InputEvent::Kind::KeyDown:
+        if (paged) turnTo(TurnedPage(e.code, m_page, m_pages));
+        break;
+      case InputEvent::Kind::Wheel:
+        if (paged && e.code != 0) turnTo(std::clamp(m_page + (e.code > 0 ? -1 : 1), 0, m_pages - 1));
         break;
       case InputEvent::Kind::MouseDown:
         if (e.code == MouseButton::Right)
@@ -130,6 +201,8 @@ class TeamBalanceView {
   AppState& m_state;
   Ui& m_ui;
   bool m_next = false;
+  int m_page = 0;
+  int m_pages = 1;
 };
 
 // A matchday whose first pairing slot holds no team of the season has no
@@ -140,14 +213,24 @@ std::string PairBalanceTitle(int md) { return "Bilanz einer Paarung vom " + righ
 
 }  // namespace
 
-void DrawTeamBalance(const Season& s, Canvas& c, int rowHeight, int team) {
+RowPages DrawTeamBalance(const Season& s, Canvas& c, int rowHeight, int team, int page) {
   // The team before may have had more games or longer figures: everything
   // under the view's title goes before the next team is drawn.
   c.fillRect(0, TeamBalanceTop, Canvas::Width - 1, Canvas::Height - 1, 15);
   PrepareText(c);
   c.text(280, 8, s.TeamName[team]);
   c.text(36, 30, BalanceHeading(s, team, team));
-  DrawColumns(s, c, rowHeight, team, team, TeamLayout);
+  return DrawColumns(s, c, rowHeight, team, team, TeamLayout, page, "+/-");
+}
+
+int TeamBalancePages(const Season& s, int team) {
+  const size_t lines = std::max(HomeGames(s, team).Lines.size(), AwayGames(s, team).Lines.size());
+  return ColumnPages(static_cast<int>(lines), BalanceRowHeight(s.TeamCount), TeamLayout).count();
+}
+
+int PairBalancePages(const Season& s, int home, int away) {
+  const size_t lines = std::max(HomeGames(s, home).Lines.size(), AwayGames(s, away).Lines.size());
+  return ColumnPages(static_cast<int>(lines), BalanceRowHeight(s.TeamCount), PairLayout).count();
 }
 
 void ShowTeamBalance(AppState& state, Ui& ui) {
@@ -216,7 +299,8 @@ void PairBalanceView::drawPairing() {
   PrepareText(c);
   c.text(200, 30, "Spiel " + str(game + 1) + ": " + s.TeamName[home] + " : " + s.TeamName[away] + " ");
   c.text(80, 48, BalanceHeading(s, home, away));
-  DrawColumns(s, c, m_state.RowHeight, home, away, PairLayout);
+  m_pages = DrawColumns(s, c, m_state.RowHeight, home, away, PairLayout, m_page, "Pfeil auf/ab").count();
+  m_page = std::min(m_page, m_pages - 1);
   m_ui.refresh();
 }
 
@@ -246,6 +330,7 @@ void PairBalanceView::handle(const InputEvent& e) {
 }
 
 void PairBalanceView::selectGame(int game) {
+  if (game != m_state.SelectedGame) m_page = 0;
   m_state.SelectedGame = game;
   m_redraw = true;
 }
@@ -254,7 +339,14 @@ void PairBalanceView::key(int vk) {
   Season& s = m_state.season;
   const int games = s.GamesPerMatchday;
   const int game = m_state.SelectedGame;
+  const int matchday = s.PairMatchday;
   m_redraw = true;
+  // Where a pairing's games take more than one page, the cursor keys up and
+  // down turn its pages; "+", "-", "F" and "B" still step through the games.
+  if (m_pages > 1 && (vk == Key::Down || vk == Key::Up)) {
+    m_page = std::clamp(m_page + (vk == Key::Down ? 1 : -1), 0, m_pages - 1);
+    return;
+  }
   switch (vk) {
     case Key::NumpadPlus:
     case Key::OemPlus:
@@ -310,6 +402,8 @@ void PairBalanceView::key(int vk) {
       break;
     }
   }
+  // Another pairing starts on its first page.
+  if (m_state.SelectedGame != game || s.PairMatchday != matchday) m_page = 0;
   Canvas& c = m_ui.canvas();
   PrepareText(c);
   c.text(TitleMatchdayX, 4, right(s.PairMatchday + 1, 2));

@@ -281,6 +281,12 @@ void AllTimeView::draw() {
     if (rank >= table.RowCount) break;
     c.text(0, 56 + 16 * row, AllTimeRow(table, m_page, rank));
   }
+  // More clubs than rows: which ranks are shown, and the keys that move them.
+  if (table.RowCount > RowsShown)
+    c.text(CellX(2), CellY(32),
+           Utf8ToCp850("Bild auf/ab  Plätze " + std::to_string(m_listTop) + "-" +
+                       std::to_string(std::min<int>(m_listTop + RowsShown - 1, table.RowCount)) + " von " +
+                       std::to_string(table.RowCount)));
   m_ui.refresh();
 }
 

@@ -24,6 +24,13 @@ constexpr size_t RightHeaderColumn = 51;
 constexpr int KeysLineY = 399;
 constexpr int FirstRowY = 58;  // rank p stands at FirstRowY + (p + 1) * RowHeight (rowY)
 constexpr int LineOfText = 11;
+// The room of the rows between the header and the key line.
+constexpr int RowsRoom = KeysLineY - 1 - LineOfText - FirstRowY;
+// A league too big for one screen shows its ranks in parts at the row
+// distance of the 22- and 24-team leagues.
+constexpr int PartRowHeight = 13;
+// The page hint stands at the end of the key line.
+constexpr int PageHintX = 628;
 const std::string TotalTitle = Utf8ToCp850("Gesamt-Tabelle für den");
 const std::string HomeAwayHeading = Utf8ToCp850("zu Hause            auswärts");
 
@@ -38,6 +45,7 @@ std::string SeasonFileText(const AppState& state) { return Utf8ToCp850(FileNameO
 }  // namespace
 
 int TableRowHeight(int teams) {
+  if (TableRowPages(teams).paged()) return PartRowHeight;
   if (teams == 12) return 21;
   if (teams >= 14 && teams <= 18) return 17;
   if (teams == 20) return 15;
@@ -45,6 +53,13 @@ int TableRowHeight(int teams) {
   // (y = 399); the rows close up to the 11 pixels of a line of text.
   const int fitting = (KeysLineY - 1 - LineOfText - FirstRowY) / std::max(teams, 1);
   return std::max(LineOfText, std::min(13, fitting));
+}
+
+RowPages TableRowPages(int teams) {
+  // Up to 29 teams the rows close up to the 11 pixels of a line of text and
+  // every rank stays on one screen.
+  if (teams <= RowsRoom / LineOfText) return RowPages{teams, std::max(teams, 1)};
+  return EvenRowPages(teams, RowsRoom / PartRowHeight);
 }
 
 void OpenTableView(AppState& state, Ui& ui) {
@@ -56,10 +71,10 @@ void TableView::run() {
   m_ui.canvas().clearToWhite();
   m_state.TableViewOn = true;
   m_state.TotalTableShown = false;
-  m_state.RowHeight = TableRowHeight(m_state.season.TeamCount);
-  m_ui.showVertical(0, 3, 1, 1, 0);
-  m_ui.canvas().selectFont(8);
   m_state.LeftKind = 0;
+  m_rowPage = 0;
+  setRows();
+  m_ui.canvas().selectFont(8);
   m_state.LeaveView = false;
   drawTablePage();
   while (!m_state.LeaveView) handle(m_ui.waitEvent());
@@ -94,20 +109,32 @@ void TableView::handle(const InputEvent& e) {
   if (m_state.Quit) m_state.LeaveView = true;
 }
 
+// The row distance, the parts of the ranks and the scroll bar (one step a
+// screen) for the season's team count; a reload may bring another.
+void TableView::setRows() {
+  const int teams = m_state.season.TeamCount;
+  m_state.RowHeight = TableRowHeight(teams);
+  m_rows = TableRowPages(teams);
+  m_rowPage = m_rows.clamp(m_rowPage);
+  m_ui.showVertical(0, lastScreen(), 1, 1, screen());
+}
+
 void TableView::drawTablePage() {
   const Season& s = m_state.season;
   Canvas& c = m_ui.canvas();
   const int k = m_state.LeftKind;
-  m_ui.setVerticalPosition(k / 2);
+  m_ui.setVerticalPosition(screen());
   if (m_state.TotalTableShown) {
     c.clearToWhite();
     m_state.TotalTableShown = false;
+    m_totalRowPage = -1;
   }
   c.selectFont(8);
   c.setTextColour(0);
   c.setBackground(15);
   c.setOpaque(true);
   c.text(68, KeysLineY, TableKeysLine);
+  drawPageHint();
   clearStatus();
   c.text(208, 6, "Tabellen der " + s.LeagueTitle);
   c.text(4, 33, s.TableTitle[k] + std::string(14, ' ') + s.TableTitle[k + 1]);
@@ -119,16 +146,29 @@ void TableView::drawTablePage() {
   // Page 0's left rows are longer (previous place), and wide figures
   // lengthen a table: the underlines and rows of the page before go first.
   c.line(0, 69, Canvas::Width - 1, 69, 15);
-  c.line(8, 69, (k == 0 ? 346 : 306) + 8 * left.extra(), 69, 0);
+  // Page 0's left rows hold the previous place as wide as the place.
+  c.line(8, 69, (k == 0 ? 346 + 8 * (left.Place - 2) : 306) + 8 * left.extra(), 69, 0);
   c.line(413, 69, 713 + 8 * right.extra(), 69, 0);
-  c.fillRect(0, rowY(0), Canvas::Width - 1, rowY(s.TeamCount - 1) + 11, 15);
+  c.fillRect(0, rowY(0), Canvas::Width - 1, rowY(m_rows.PerPage - 1) + 11, 15);
+  // The ranks before the part shown still decide a shared place at its top.
+  const int first = m_rows.first(m_rowPage);
   ClearTieCarries(m_tieCarry);
-  for (int p = 0; p < s.TeamCount; ++p) {
-    const int y = rowY(p);
+  for (int p = 0; p < first; ++p) {
+    ScreenRow(s, k, p, m_tieCarry[k], left);
+    ScreenRow(s, k + 1, p, m_tieCarry[k + 1], right);
+  }
+  for (int p = first; p < m_rows.end(m_rowPage); ++p) {
+    const int y = rowY(p - first);
     drawRow(k, p, 4, y, left);
     drawRow(k + 1, p, 412, y, right);
   }
   m_ui.refresh();
+}
+
+// The part of the ranks shown, where a page has more than one.
+void TableView::drawPageHint() {
+  if (!m_rows.paged()) return;
+  m_ui.canvas().text(PageHintX, KeysLineY, PageHint("+/-", m_rowPage, m_rows.count()));
 }
 
 void TableView::drawRow(int kind, int p, int x, int y, const FigureWidths& widths) {
@@ -138,7 +178,7 @@ void TableView::drawRow(int kind, int p, int x, int y, const FigureWidths& width
 void TableView::showTotalTable() {
   const Season& s = m_state.season;
   Canvas& c = m_ui.canvas();
-  m_ui.setVerticalPosition(3);
+  m_ui.setVerticalPosition(screen());
   c.clearToWhite();
   c.selectFont(8);
   c.setTextColour(0);
@@ -146,14 +186,16 @@ void TableView::showTotalTable() {
   c.setOpaque(true);
   // Wide figures of the overall table move the balance to the right.
   const FigureWidths widths = FigureWidthsOf(s, Overall);
-  const int shift = 8 * widths.extra();
+  const int shift = 8 * (widths.extra() + widths.Place - 2);
   c.text(208, 6, "Tabellen der " + s.LeagueTitle);
   c.text(457 + shift, 25, "Bilanz");
   c.text(12, 33, TotalTitle + s.MatchdayHeading);
   c.text(411 + shift, 40, HomeAwayHeading);
   c.text(12, 55, PlacesHeader(widths) + TotalBalanceHeader);
   c.text(68, KeysLineY, TableKeysLine);
+  drawPageHint();
   m_state.TotalTableShown = true;
+  m_totalRowPage = m_rowPage;
   m_statusShown = false;  // cleared with the page
   c.line(8, 69, 676 + shift, 69, 0);
   ClearTieCarries(m_tieCarry);
@@ -174,21 +216,30 @@ void TableView::showTotalTable() {
       const int reach = x[piece - 1] + 8 * static_cast<int>(balance[piece - 1].size()) + 8;
       x[piece] = std::max(x[piece], reach - 8 * leading);
     }
-  // From right to left, so that a piece's last figure lies over the
-  // leading blank of the next piece where they share a pixel.
-  for (int p = 0; p < s.TeamCount; ++p)
-    for (size_t piece = 3; piece-- > 0;) c.text(x[piece], rowY(p), pieces[static_cast<size_t>(p)][piece]);
-  for (int p = 0; p < s.TeamCount; ++p) drawRow(Overall, p, 4, rowY(p), widths);
+  // The columns are placed by every rank, so that they stand still from
+  // one part to the next. From right to left, so that a piece's last figure
+  // lies over the leading blank of the next piece where they share a pixel.
+  const int first = m_rows.first(m_rowPage);
+  const int end = m_rows.end(m_rowPage);
+  for (int p = first; p < end; ++p)
+    for (size_t piece = 3; piece-- > 0;) c.text(x[piece], rowY(p - first), pieces[static_cast<size_t>(p)][piece]);
+  for (int p = 0; p < first; ++p) ScreenRow(s, Overall, p, m_tieCarry[Overall], widths);
+  for (int p = first; p < end; ++p) drawRow(Overall, p, 4, rowY(p - first), widths);
   m_state.LeftKind = 6;
   m_ui.refresh();
 }
 
-// Pages 0 to 3; the Gesamt-Tabelle is drawn anew only when it is not shown.
-void TableView::showPage(int page) {
-  m_state.LeftKind = 2 * page;
+// Pages 0 to 3 from their first ranks.
+void TableView::showPage(int page) { showScreen(page * m_rows.count()); }
+
+// The Gesamt-Tabelle is drawn anew only when it does not show that part already.
+void TableView::showScreen(int screen) {
+  screen = std::clamp(screen, 0, lastScreen());
+  m_state.LeftKind = 2 * (screen / m_rows.count());
+  m_rowPage = screen % m_rows.count();
   if (m_state.LeftKind < 6)
     drawTablePage();
-  else if (!m_state.TotalTableShown)
+  else if (!m_state.TotalTableShown || m_totalRowPage != m_rowPage)
     showTotalTable();
 }
 
@@ -200,27 +251,21 @@ void TableView::key(int character) {
       m_state.LeaveView = true;
       break;
     case '+':
-      if (m_state.LeftKind < 6) m_state.LeftKind += 2;
-      if (m_state.LeftKind == 6) {
-        if (!m_state.TotalTableShown) showTotalTable();
-      } else {
-        drawTablePage();
-      }
+      showScreen(screen() + 1);
       break;
     case '-':
-      if (m_state.LeftKind > 1) m_state.LeftKind -= 2;
-      drawTablePage();
+      // On the first screen "-" draws it again.
+      showScreen(screen() - 1);
       break;
     case ' ':
     case '0':
     case '4':
-      if (!m_state.TotalTableShown) showTotalTable();
+      showPage(3);
       break;
     case '1':
     case '2':
     case '3':
-      m_state.LeftKind = 2 * (c - '1');
-      drawTablePage();
+      showPage(c - '1');
       break;
     case 'D':
       if (m_state.TotalTableShown)
@@ -250,6 +295,7 @@ void TableView::key(int character) {
       const bool loaded = LoadSeason(m_state, m_ui, m_state.SeasonFilePath, CancelledLoad::KeepSeason);
       m_ui.setBusy(false);
       if (loaded) {
+        setRows();
         if (m_state.TotalTableShown)
           showTotalTable();
         else
@@ -285,37 +331,35 @@ void TableView::clearStatus() {
 }
 
 void TableView::navigationKey(int vk) {
-  int page = m_state.LeftKind / 2;
   switch (vk) {
     case Key::PageUp:
     case Key::Left:
     case Key::Up:
-      page = std::max(page - 1, 0);
+      showScreen(screen() - 1);
       break;
     case Key::PageDown:
     case Key::Right:
     case Key::Down:
-      page = std::min(page + 1, 3);
+      showScreen(screen() + 1);
       break;
     case Key::Home:
-      page = 0;
+      showScreen(0);
       break;
     case Key::End:
-      page = 3;
+      showScreen(lastScreen());
       break;
     default:
-      return;
+      break;
   }
-  showPage(page);
 }
 
 void TableView::wheel(int delta) {
   if (delta > 0)
-    showPage(std::max(m_state.LeftKind - 2, 0) / 2);
+    showScreen(screen() - 1);
   else if (delta < 0)
-    showPage(std::min(m_state.LeftKind + 2, 6) / 2);
+    showScreen(screen() + 1);
 }
 
-void TableView::scroll(int position) { showPage(std::clamp(position, 0, 3)); }
+void TableView::scroll(int position) { showScreen(position); }
 
 }  // namespace kelvaro

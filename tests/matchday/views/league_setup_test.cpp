@@ -208,6 +208,51 @@ TEST(LeagueSetupScreen, RowHeightsByTeamCount) {
   }
 }
 
+// 128 teams: six pages of 22 teams (the last of 18) and their dates, 14
+// pixels apart from y = 60, numbers in three digits; the page keys, the
+// wheel and "+" and "-" turn them.
+TEST(LeagueSetupScreen, PagesTheTeamsAndDatesOfABigLeague) {
+  TestApp app;
+  app.state.season = MakeSeason(128);
+  const Season& s = app.state.season;
+  EXPECT_EQ(SetupScreenPages(30), 1);
+  EXPECT_EQ(SetupScreenPages(31), 2);
+  ASSERT_EQ(SetupScreenPages(128), 6);
+  const struct {
+    InputEvent event;
+    int page;
+  } cases[] = {
+      {InputEvent::character('x'), 0}, {InputEvent::character('+'), 1},         {InputEvent::keyDown(Key::End), 5},
+      {InputEvent::character('+'), 5}, {InputEvent::keyDown(Key::PageUp), 4},   {InputEvent::keyDown(Key::Home), 0},
+      {InputEvent::character('-'), 0}, {InputEvent::keyDown(Key::PageDown), 1}, {InputEvent::wheel(-120), 2},
+      {InputEvent::wheel(120), 1},
+  };
+  int step = 0;
+  for (const auto& c : cases) {
+    app.ui.script(c.event);
+    app.ui.script([&app, &s, c, step] {
+      const int first = 22 * c.page;  // team index
+      const int rows = c.page == 5 ? 18 : 22;
+      EXPECT_EQ(app.canvas.textAt(4, 60), right(first + 1, 3) + ": " + s.TeamName[first]) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(4, 60 + (rows - 1) * 14),
+                right(first + rows, 3) + ": " + s.TeamName[first + rows - 1])
+          << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(356, 59), right(first + 1, 3) + ": " + s.MatchdayDate[first] + std::string(10, ' ') +
+                                                right(first + 128, 3) + ": " + s.MatchdayDate[first + 127])
+          << "step " << step;
+      // The last page's 18 teams have 17 date rows, and nothing of the page before stands below them.
+      EXPECT_EQ(app.canvas.textAt(4, 60 + rows * 14), "") << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(356, 59 + (rows - 1) * 14).empty(), c.page == 5) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(628, 420), "+/- Seite   Seite " + std::to_string(c.page + 1) + "/6")
+          << "step " << step;
+    });
+    ++step;
+  }
+  app.ui.script(InputEvent::character('5'));
+  LeagueSetupScreen(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
 // Key 4 builds the pairings; leaving the builder leaves the set-up screen too.
 TEST(LeagueSetupScreen, KeyFourOpensTheFixtureBuilder) {
   TestApp app;

@@ -124,6 +124,119 @@ TEST(TeamBalance, EscAndThePickersCloseEndIt) {
 
 // The pairing of the game the cursor names: home games of its home team on
 // the left, away games of its away team on the right, from line 4 on.
+// Whether some text drawn at (x, y) still shows a character.
+bool ShowsTextAt(const Canvas& canvas, int x, int y) {
+  for (const Canvas::ShownText& shown : canvas.shownTexts())
+    if (shown.text.x == x && shown.text.y == y && !shown.shown.isEmpty() &&
+        shown.text.text.find_first_not_of(' ') != std::string::npos)
+      return true;
+  return false;
+}
+
+// 40 teams: 39 home games of a team in two pages of 20 and 19 lines, 14
+// pixels apart. The page keys turn them; another key still asks for the
+// next team, and "+" does so where the games fit one page.
+TEST(TeamBalance, PagesTheGamesOfABigLeague) {
+  TestApp app;
+  Prepare(app, 40);
+  const Season& s = app.state.season;
+  const BalanceColumn home = HomeGames(s, 0);
+  const BalanceColumn away = AwayGames(s, 0);
+  ASSERT_EQ(home.Lines.size(), 39u);
+  EXPECT_EQ(TeamBalancePages(s, 0), 2);
+  Click(app, TeamPickerControl::Team + 0);
+  const struct {
+    InputEvent event;
+    int page;
+  } cases[] = {
+      {InputEvent::character('+'), 1},
+      {InputEvent::character('+'), 1},
+      {InputEvent::character('-'), 0},
+      {InputEvent::character('-'), 0},
+      {InputEvent::keyDown(Key::PageDown), 1},
+      {InputEvent::keyDown(Key::PageUp), 0},
+      {InputEvent::keyDown(Key::Down), 1},
+      {InputEvent::keyDown(Key::Up), 0},
+      {InputEvent::keyDown(Key::End), 1},
+      {InputEvent::keyDown(Key::Home), 0},
+      {InputEvent::wheel(-120), 1},
+      {InputEvent::wheel(120), 0},
+  };
+  const auto shows = [&app, &home, &away](int page, const std::string& step) {
+    EXPECT_EQ(app.canvas.textAt(4, 42), home.Lines[static_cast<size_t>(20 * page)].Text) << step;
+    EXPECT_EQ(app.canvas.textAt(381, 42), away.Lines[static_cast<size_t>(20 * page)].Text) << step;
+    EXPECT_EQ(app.canvas.textAt(4, 42 + 18 * 14), home.Lines[static_cast<size_t>(20 * page + 18)].Text) << step;
+    // The second page's 19 lines leave nothing of the first page's 20th.
+    EXPECT_EQ(ShowsTextAt(app.canvas, 4, 42 + 19 * 14), page == 0) << step;
+    EXPECT_EQ(app.canvas.textAt(628, 420), "+/- Seite   Seite " + std::to_string(page + 1) + "/2") << step;
+  };
+  app.ui.script([&] { shows(0, "start"); });
+  int step = 0;
+  for (const auto& c : cases) {
+    app.ui.script(c.event);
+    app.ui.script([&shows, c, step] { shows(c.page, "step " + std::to_string(step)); });
+    ++step;
+  }
+  app.ui.scriptKeys("a");
+  app.ui.script([&] { EXPECT_NE(app.ui.dialog(), nullptr) << "another key asks for the next team"; });
+  Click(app, TeamPickerControl::Team + 1);
+  app.ui.script([&] {
+    EXPECT_EQ(app.canvas.textAt(4, 42), HomeGames(s, 1).Lines[0].Text) << "the next team from its first page";
+  });
+  app.ui.script(InputEvent::mouseDown(MouseButton::Right, 10, 10));
+  ShowTeamBalance(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+
+  TestApp small;
+  Prepare(small, 18);
+  Click(small, TeamPickerControl::Team + 0);
+  small.ui.scriptKeys("+");
+  small.ui.script([&] { EXPECT_NE(small.ui.dialog(), nullptr) << "+ asks for the next team"; });
+  ShowTeamBalance(small.state, small.ui);
+  EXPECT_FALSE(small.canvas.shows("Seite"));
+}
+
+// 40 teams: cursor down and up turn the pages of a pairing's games (two,
+// 14 pixels apart from y = 60); "+" still steps to the next pairing, which
+// starts on its first page.
+TEST(PairBalance, CursorKeysPageTheGamesOfABigLeague) {
+  TestApp app;
+  Prepare(app, 40);
+  Season& s = app.state.season;
+  s.PairMatchday = 4;
+  s.GameCursor = 0;
+  const auto lines = [&s](int game) {
+    const auto& fixture = s.Fixture[s.PairMatchday];
+    return std::make_pair(HomeGames(s, fixture[2 * game]), AwayGames(s, fixture[2 * game + 1]));
+  };
+  ASSERT_EQ(PairBalancePages(s, s.Fixture[4][0], s.Fixture[4][1]), 2);
+  Click(app, MatchdayPickerControl::Ok);
+  const struct {
+    int key;
+    int game;
+    int page;
+  } cases[] = {{Key::Down, 0, 1}, {Key::Down, 0, 1},       {Key::Up, 0, 0},   {Key::Down, 0, 1},
+               {'F', 1, 0},       {Key::OemPlus, 2, 0},    {Key::Down, 2, 1}, {Key::PageDown, 2, 0},
+               {Key::Down, 2, 1}, {Key::NumpadMinus, 1, 0}};
+  int step = 0;
+  for (const auto& c : cases) {
+    app.ui.script(InputEvent::keyDown(c.key));
+    app.ui.script([&app, &lines, c, step] {
+      const auto [home, away] = lines(c.game);
+      const size_t first = static_cast<size_t>(20 * c.page);
+      EXPECT_EQ(app.state.SelectedGame, c.game) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(4, 60), home.Lines[first].Text) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(381, 60), away.Lines[first].Text) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(556, 420), "Pfeil auf/ab Seite   Seite " + std::to_string(c.page + 1) + "/2")
+          << "step " << step;
+    });
+    ++step;
+  }
+  app.ui.script(InputEvent::mouseDown(MouseButton::Right, 10, 10));
+  ShowPairBalance(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp());
+}
+
 TEST(PairBalance, ListsThePairingFromLineFour) {
   TestApp app;
   Prepare(app, 18);

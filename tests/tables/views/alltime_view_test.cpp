@@ -115,6 +115,9 @@ TEST(AllTimeView, KeysWheelAndScrollBarsMoveTheListAndTurnThePages) {
       EXPECT_EQ(app.shownTop(), step.top) << step.event.code;
       EXPECT_EQ(app.ui.vertical().position, step.top - 1) << step.event.code;
       EXPECT_EQ(app.shownPage(), step.page) << step.event.code;
+      EXPECT_EQ(Cp850ToUtf8(app.canvas.textAt(8, 372)),
+                "Bild auf/ab  Plätze " + std::to_string(step.top) + "-" + std::to_string(step.top + 19) + " von 27")
+          << step.event.code;
     });
   }
   app.ui.script(InputEvent::character(27));
@@ -133,6 +136,7 @@ TEST(AllTimeView, ASmallTableNeverScrollsAboveItsFirstRank) {
     app.ui.script([&] {
       EXPECT_EQ(app.canvas.textAt(0, 56).substr(0, 6), "   1. ") << e.code;
       EXPECT_EQ(app.ui.vertical().position, 0) << e.code;
+      EXPECT_EQ(app.canvas.textAt(8, 372), "") << "no ranks to move to";
     });
   }
   ComputeAllTimeTable(app.state, app.ui, 2019);
@@ -168,15 +172,16 @@ TEST(AllTimeView, ASeasonFileThatCannotBeReadIsNamed) {
   EXPECT_EQ(app.state.AllTime.RowCount, 27);
 }
 
-TEST(AllTimeView, The122ndClubIsToldAndNothingIsWrittenOrShown) {
+TEST(AllTimeView, The256thClubIsToldAndNothingIsWrittenOrShown) {
   TestApp app;
-  app.store("1_18_19.DAT", Clubs(1, 100, "1", "18_19"));
-  app.store("1_19_20.DAT", Clubs(101, 22));
+  app.store("1_17_18.DAT", Clubs(1, 128, "1", "17_18"));
+  app.store("1_18_19.DAT", Clubs(129, 100, "1", "18_19"));
+  app.store("1_19_20.DAT", Clubs(229, 28));
   app.load("1_19_20.DAT");
   ComputeAllTimeTable(app.state, app.ui, 2019);
   const auto messages = app.platform.callsOf("message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title, "Zu viele Vereine für die ewige Tabelle (höchstens 121).");
+  EXPECT_EQ(messages[0].title, "Zu viele Vereine für die ewige Tabelle (höchstens 255).");
   // The wait screen stands behind the alert, at the file that overflowed.
   EXPECT_EQ(app.canvas.textAt(200, 108), "B I T T E   W A R T E N !");
   EXPECT_EQ(app.canvas.textAt(184, 132), "EWIGE TABELLE WIRD BERECHNET !");

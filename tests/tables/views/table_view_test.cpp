@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "league/codepage.h"
 #include "league/files.h"
@@ -72,6 +74,147 @@ TEST(TableView, RowHeightFollowsTheTeamCount) {
   const std::pair<int, int> cases[] = {{12, 21}, {14, 17}, {18, 17}, {20, 15}, {22, 13},
                                        {24, 13}, {10, 13}, {26, 12}, {28, 11}, {29, 11}};
   for (auto [teams, height] : cases) EXPECT_EQ(TableRowHeight(teams), height) << teams;
+}
+
+// A league of more teams than a screen holds shows each page's ranks in
+// parts of equal size at the row distance of 13 pixels.
+TEST(TableView, BigLeaguesShowTheRanksInParts) {
+  const struct {
+    int teams;
+    int parts;
+    int ranksOfAPart;
+    int rowHeight;
+  } cases[] = {{24, 1, 24, 13}, {29, 1, 29, 11}, {30, 2, 15, 13}, {45, 2, 23, 13}, {64, 3, 22, 13}, {128, 6, 22, 13}};
+  for (const auto& c : cases) {
+    const RowPages parts = TableRowPages(c.teams);
+    EXPECT_EQ(parts.count(), c.parts) << c.teams;
+    EXPECT_EQ(parts.PerPage, c.ranksOfAPart) << c.teams;
+    EXPECT_EQ(TableRowHeight(c.teams), c.rowHeight) << c.teams;
+  }
+}
+
+// The screen row of rank p as the screen draws it, with the place shared
+// by the ranks before it.
+std::string RowAfterTheRanksBefore(const Season& s, int kind, int p) {
+  TieCarries carry;
+  ClearTieCarries(carry);
+  const FigureWidths widths = FigureWidthsOf(s, kind);
+  std::string row;
+  for (int q = 0; q <= p; ++q) row = ScreenRow(s, kind, q, carry[kind], widths);
+  return row;
+}
+
+// Whether some text drawn at (x, y) still shows a character.
+bool ShowsTextAt(const Canvas& canvas, int x, int y) {
+  for (const Canvas::ShownText& shown : canvas.shownTexts())
+    if (shown.text.x == x && shown.text.y == y && !shown.shown.isEmpty() &&
+        shown.text.text.find_first_not_of(' ') != std::string::npos)
+      return true;
+  return false;
+}
+
+// 45 teams: parts of 23 and 22 ranks; the keys, wheel and scroll bar step
+// through the parts of a page before they turn to the next page.
+TEST(TableView, KeysStepThroughThePartsOfEachPage) {
+  TestApp app;
+  Prepare(app, 45);
+  const Season& s = app.state.season;
+  const int firstRowY = 13 + 58;
+  const struct {
+    InputEvent event;
+    int page;
+    int part;
+  } cases[] = {
+      {InputEvent::character('+'), 0, 1},
+      {InputEvent::character('+'), 1, 0},
+      {InputEvent::keyDown(Key::PageDown), 1, 1},
+      {InputEvent::keyDown(Key::Down), 2, 0},
+      {InputEvent::keyDown(Key::End), 3, 1},
+      {InputEvent::character('+'), 3, 1},
+      {InputEvent::character('-'), 3, 0},
+      {InputEvent::keyDown(Key::PageUp), 2, 1},
+      {InputEvent::keyDown(Key::Home), 0, 0},
+      {InputEvent::character('-'), 0, 0},
+      {InputEvent::character('3'), 2, 0},
+      {InputEvent::vscroll(7), 3, 1},
+      {InputEvent::wheel(120), 3, 0},
+      {InputEvent::vscroll(1), 0, 1},
+      {InputEvent::character(' '), 3, 0},
+      {InputEvent::wheel(-120), 3, 1},
+  };
+  app.ui.script([&] {
+    EXPECT_EQ(app.ui.vertical().maximum, 7);
+    EXPECT_EQ(app.canvas.textAt(628, 399), "+/- Seite   Seite 1/2");
+  });
+  int step = 0;
+  for (const auto& c : cases) {
+    app.ui.script(c.event);
+    app.ui.script([&app, &s, c, step, firstRowY] {
+      EXPECT_EQ(app.state.LeftKind, 2 * c.page) << "step " << step;
+      EXPECT_EQ(app.ui.vertical().position, 2 * c.page + c.part) << "step " << step;
+      EXPECT_EQ(app.canvas.textAt(628, 399), "+/- Seite   Seite " + std::to_string(c.part + 1) + "/2")
+          << "step " << step;
+      const int first = 23 * c.part;
+      const int kind = c.page == 3 ? Overall : 2 * c.page;
+      EXPECT_EQ(app.canvas.textAt(4, firstRowY), RowAfterTheRanksBefore(s, kind, first)) << "step " << step;
+      if (c.page < 3)
+        EXPECT_EQ(app.canvas.textAt(412, firstRowY), RowAfterTheRanksBefore(s, kind + 1, first)) << "step " << step;
+      // The second part's 22 rows leave nothing of the first part's 23rd.
+      EXPECT_EQ(ShowsTextAt(app.canvas, 4, firstRowY + 22 * 13), c.part == 0) << "step " << step;
+    });
+    ++step;
+  }
+  app.ui.scriptKeys("x");
+  OpenTableView(app.state, app.ui);
+  EXPECT_FALSE(app.ui.scriptUsedUp()) << "x leaves the view";
+}
+
+// Every rank printed once, and nothing below the printable height: the
+// tables of a league of 128 teams go on over as many sheets as they need,
+// each under its heading.
+TEST(TableView, PrintedTablesOfABigLeagueGoOnOverTheNextSheets) {
+  TestApp app;
+  Prepare(app, 128);
+  const Season& s = app.state.season;
+  app.platform.page = {8400, 7000};  // rh = 100 for the tables, 109 for the Gesamt-Tabelle
+  app.ui.scriptKeys("dj");
+  app.ui.scriptKeys(" dj");
+  app.ui.scriptKeys("x");
+  OpenTableView(app.state, app.ui);
+  ASSERT_EQ(app.platform.printed.size(), 2u);
+  const auto rowsOf = [](const PrintJob& job, std::vector<std::string>& texts) {
+    size_t headed = 0;
+    for (size_t page = 0; page < job.pages.size(); ++page) {
+      for (const PrintItem& item : job.pages[page].items) {
+        EXPECT_LE(item.y, 7000 - 100) << job.name << " page " << page;
+        if (item.kind == PrintItem::Kind::Text) texts.push_back(item.text);
+        if (item.kind == PrintItem::Kind::Text && item.text.find("Mannschaft") != std::string::npos) ++headed;
+      }
+    }
+    return headed;
+  };
+  std::vector<std::string> tables;
+  const size_t tableHeadings = rowsOf(app.platform.printed[0], tables);
+  EXPECT_GE(app.platform.printed[0].pages.size(), 6u);
+  EXPECT_GE(tableHeadings, 2 * app.platform.printed[0].pages.size()) << "each sheet's tables under their headers";
+  // Tables of equal figures share rows (the first half is the whole season
+  // so far): the rows printed are those of the six tables, each once.
+  std::vector<std::string> expected;
+  for (int kind = 0; kind < TableKinds; ++kind)
+    for (int p = 0; p < s.TeamCount; ++p) expected.push_back(PlainRow(s, kind, p));
+  std::vector<std::string> printedRows;
+  std::copy_if(tables.begin(), tables.end(), std::back_inserter(printedRows), [&](const std::string& text) {
+    return std::find(expected.begin(), expected.end(), text) != expected.end();
+  });
+  std::sort(expected.begin(), expected.end());
+  std::sort(printedRows.begin(), printedRows.end());
+  EXPECT_EQ(printedRows, expected);
+  std::vector<std::string> total;
+  const size_t totalHeadings = rowsOf(app.platform.printed[1], total);
+  EXPECT_GE(app.platform.printed[1].pages.size(), 3u);
+  EXPECT_EQ(totalHeadings, app.platform.printed[1].pages.size());
+  for (int p = 0; p < s.TeamCount; ++p)
+    EXPECT_EQ(std::count(total.begin(), total.end(), PlainRow(s, Overall, p) + PrintedBalance(s, p)), 1) << p + 1;
 }
 
 TEST(TableView, KeysTurnThePages) {
