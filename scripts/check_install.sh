@@ -28,7 +28,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/kelvaro bin/pellow bin/kelvaro-tool libexec/kelvaro/kelvaro-fetch; do
   [ -x "$prefix/$f" ] || fail "$f is missing or not executable"
 done
-for f in share/kelvaro/KELVARO.DOC share/applications/kelvaro.desktop \
+for f in lib/kelvaro/kelvaro-print.so share/kelvaro/KELVARO.DOC share/applications/kelvaro.desktop \
   share/icons/hicolor/scalable/apps/kelvaro.svg share/icons/hicolor/256x256/apps/kelvaro.png; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done

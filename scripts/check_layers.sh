@@ -18,6 +18,7 @@ BEGIN {
   allowed["app"] = core " import net ui session app"
   allowed["tool"] = core " import net tool"
   allowed["viewer"] = "league ui viewer"
+  allowed["print"] = "league ui print"
   status = 0
 }
 {

@@ -38,7 +38,7 @@ usr=$root/usr
 for f in bin/kelvaro bin/pellow bin/kelvaro-tool libexec/kelvaro/kelvaro-fetch; do
   [ -x "$usr/$f" ] || fail "$f is missing or not executable"
 done
-for f in share/kelvaro/KELVARO.DOC share/applications/kelvaro.desktop \
+for f in lib/kelvaro/kelvaro-print.so share/kelvaro/KELVARO.DOC share/applications/kelvaro.desktop \
   share/icons/hicolor/scalable/apps/kelvaro.svg share/icons/hicolor/256x256/apps/kelvaro.png \
   share/metainfo/de.kelvaro.Kelvaro.metainfo.xml share/bash-completion/completions/kelvaro-tool \
   share/man/man1/kelvaro.1.gz share/man/man1/pellow.1.gz share/man/man1/kelvaro-tool.1.gz \

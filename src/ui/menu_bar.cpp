@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "ui/ui.h"
 
@@ -26,6 +27,42 @@ int SplitItem(const std::string& entry, std::string& label) {
   return number;
 }
 
+// One entry of a pop-up, read from the definition list before the pop-up
+// is first opened: its command items exist from the start (their number,
+// check mark and state are set before anyone sees them), the pop-up takes
+// them, its separators and its sub-menus only when it opens.
+struct Entry {
+  enum class Kind { Item, Separator, SubMenu };
+  Kind kind = Kind::Item;
+  QAction* action = nullptr;   // Item
+  QString title;               // SubMenu
+  std::vector<Entry> entries;  // SubMenu
+};
+
+// Fills `menu` with its entries the first time it opens, by the mouse, by
+// its access letter or from its parent pop-up: the menu bar shows only the
+// titles in the first frame, so the start builds no pop-up it does not show.
+void FillWhenOpened(QMenu* menu, std::vector<Entry> entries) {
+  QObject::connect(
+      menu, &QMenu::aboutToShow, menu,
+      [menu, entries = std::move(entries)] {
+        for (const Entry& entry : entries) {
+          switch (entry.kind) {
+            case Entry::Kind::Item:
+              menu->addAction(entry.action);
+              break;
+            case Entry::Kind::Separator:
+              menu->addSeparator();
+              break;
+            case Entry::Kind::SubMenu:
+              FillWhenOpened(menu->addMenu(entry.title), entry.entries);
+              break;
+          }
+        }
+      },
+      Qt::SingleShotConnection);
+}
+
 class Builder {
  public:
   Builder(const std::vector<std::string>& definition, Ui& ui) : m_def(definition), m_ui(ui) {}
@@ -36,37 +73,47 @@ class Builder {
       const std::string& entry = m_def[m_pos++];
       if (entry.empty()) break;
       if (entry.find(':') != std::string::npos) {
-        addItem(bar, entry);
+        bar->addAction(makeItem(bar, entry));
         ++m_pos;  // the entry after a command on the bar is dropped
       } else {
-        popup(bar->addMenu(QString::fromStdString(entry)));
+        QMenu* menu = bar->addMenu(QString::fromStdString(entry));
+        FillWhenOpened(menu, popup(menu));
       }
     }
     return m_items;
   }
 
  private:
-  void popup(QMenu* menu) {
+  // The entries of a pop-up up to its end; its items and those of its
+  // sub-menus belong to `owner`, the pop-up on the bar.
+  std::vector<Entry> popup(QMenu* owner) {
+    std::vector<Entry> entries;
     while (m_pos < m_def.size()) {
       const std::string& entry = m_def[m_pos++];
-      if (entry.empty()) return;
-      if (entry == "-")
-        menu->addSeparator();
-      else if (entry[0] == '>')
-        popup(menu->addMenu(QString::fromStdString(entry.substr(1))));
-      else
-        addItem(menu, entry);
+      if (entry.empty()) break;
+      Entry e;
+      if (entry == "-") {
+        e.kind = Entry::Kind::Separator;
+      } else if (entry[0] == '>') {
+        e.kind = Entry::Kind::SubMenu;
+        e.title = QString::fromStdString(entry.substr(1));
+        e.entries = popup(owner);
+      } else {
+        e.action = makeItem(owner, entry);
+      }
+      entries.push_back(std::move(e));
     }
+    return entries;
   }
 
-  void addItem(QWidget* parent, const std::string& entry) {
+  QAction* makeItem(QObject* owner, const std::string& entry) {
     std::string label;
     const int id = SplitItem(entry, label);
-    auto* action = new QAction(QString::fromStdString(label), parent);
-    parent->addAction(action);
+    auto* action = new QAction(QString::fromStdString(label), owner);
     Ui* ui = &m_ui;
     QObject::connect(action, &QAction::triggered, [ui, id] { ui->post(InputEvent::menu(id)); });
     if (id) m_items[id] = action;
+    return action;
   }
 
   const std::vector<std::string>& m_def;

@@ -23,7 +23,9 @@ namespace kelvaro {
 
 class Ui;
 
-// Fills `bar` (emptied first); returns the command items by number.
+// Fills `bar` (emptied first); returns the command items by number. The
+// titles go on the bar at once; each pop-up takes its entries when it is
+// first opened (the items themselves exist from the start).
 std::map<int, QAction*> BuildMenuBar(const std::vector<std::string>& definition, QMenuBar* bar, Ui& ui);
 // Builds a new menu bar and installs it on `window`, which destroys the one it had.
 std::map<int, QAction*> BuildMenuBar(const std::vector<std::string>& definition, QMainWindow* window, Ui& ui);

@@ -1,21 +1,17 @@
 #include "ui/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPen>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cmath>
 
 #include "league/codepage.h"
 
@@ -106,42 +102,51 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
   return QProcess::startDetached(q(program), list, q(workingFolder));
 }
 
+std::unique_ptr<PrinterDriver> LoadPrinterDriver(const std::string& programFolder, std::string& error) {
+  const QDir folder(q(programFolder));
+  QString reason;
+  for (const QString& path : {folder.filePath(QLatin1String(PrintModuleName)),
+                              folder.filePath(QStringLiteral("../lib/kelvaro/") + QLatin1String(PrintModuleName))}) {
+    if (!QFile::exists(path)) continue;
+    // The module stays loaded once it is: the driver's code lives in it.
+    QLibrary module(path);
+    if (const auto make = reinterpret_cast<MakePrinterDriverFunction>(module.resolve(MakePrinterDriverName)))
+      return std::unique_ptr<PrinterDriver>(make());
+    reason = module.errorString();
+  }
+  error = "Das Druckmodul " + std::string(PrintModuleName) +
+          (reason.isEmpty() ? std::string(" fehlt neben dem Programm und in lib/kelvaro/")
+                            : " lässt sich nicht laden (" + reason.toStdString() + ")") +
+          "; die Installation ist unvollständig.";
+  return nullptr;
+}
+
 bool QtPlatform::preparePrinter(PageSize& page, bool /*allowDialog*/, const std::string& fileName) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) {
-    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  } else {
-    // No printer on the desktop: the print dialog, which also offers a PDF
-    // file. The screen print, which would go to the default printer without
-    // asking, asks here too: there is nowhere else to print to.
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(q(ProposedPdfPath(fileName)));
-    QPrintDialog dialog(m_printer.get(), m_parent);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    if (dialog.exec() != QDialog::Accepted) {
-      m_printer.reset();
+  // The print module comes in with the first print. Without a printer on
+  // the desktop its driver asks with the print dialog, which also offers a
+  // PDF file; the screen print, which would go to the default printer
+  // without asking, asks there too: there is nowhere else to print to.
+  if (!m_printer) {
+    std::string error;
+    m_printer = LoadPrinterDriver(QCoreApplication::applicationDirPath().toStdString(), error);
+    if (!m_printer) {
+      messageBox(MessageIcon::Warning, error, 1, "&OK");
       return false;
     }
   }
-  const QRect r = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
-  page.width = r.width();
-  page.height = r.height();
-  page.dotsPerInch = m_printer->resolution();
-  return true;
+  m_prepared = m_printer->prepare(page, ProposedPdfPath(fileName), m_parent);
+  return m_prepared;
 }
 
 bool QtPlatform::printDocument(const PrintJob& job, std::string& error) {
-  if (!m_printer) {
+  if (!m_prepared) {
     PageSize ignored;
     // Without a prepared printer a PDF file is named after the document alone.
     if (!preparePrinter(ignored, true, job.name.empty() ? std::string() : job.name + ".pdf"))
       return true;  // cancelled: nothing printed
   }
-  m_printer->setDocName(q(job.name));
-  const bool ok = RenderPrintJob(job, *m_printer, error);
-  m_printer.reset();
-  return ok;
+  m_prepared = false;
+  return m_printer->print(job, error);
 }
 
 std::string ProposedPdfPath(const std::string& fileName) {
@@ -149,77 +154,6 @@ std::string ProposedPdfPath(const std::string& fileName) {
   // A desktop without a documents folder keeps the file in the home folder.
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   return QDir(folder).filePath(q(fileName.empty() ? std::string("Kelvaro.pdf") : fileName)).toStdString();
-}
-
-PrintTextSetting SetPrintTexts(const PrintJob& job, QPaintDevice& device) {
-  PrintTextSetting setting;
-  setting.font = QFont(q(job.fontFace));
-  setting.font.setStyleHint(QFont::TypeWriter);
-  setting.font.setPointSize(job.fontPoints);
-  const QFontMetricsF metrics(setting.font, &device);
-  setting.advance = metrics.horizontalAdvance(QLatin1Char('M'));
-  if (job.columnWidth <= 0) return setting;
-  const bool fixedPitch = setting.advance == metrics.horizontalAdvance(QLatin1Char('i'));
-  // The font's own advance is the grid when a full line of it drifts less
-  // than a quarter column from the grid's columns.
-  const double drift = std::abs(setting.advance - job.columnWidth) * PageColumns;
-  if (fixedPitch && drift < job.columnWidth / 4.0) return setting;
-  setting.byColumn = true;
-  // A font wider than a column is set smaller, so that neighbouring
-  // characters do not run into each other.
-  if (setting.advance > job.columnWidth) setting.font.setPointSizeF(job.fontPoints * job.columnWidth / setting.advance);
-  return setting;
-}
-
-bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error) {
-  QPainter p;
-  if (!p.begin(&printer)) {
-    error = printer.outputFormat() == QPrinter::PdfFormat
-                ? "Die Datei " + printer.outputFileName().toStdString() + " konnte nicht geschrieben werden."
-                : std::string("Der Drucker konnte nicht geöffnet werden.");
-    return false;
-  }
-  const PrintTextSetting setting = SetPrintTexts(job, printer);
-  p.setFont(setting.font);
-  // Ruled lines of half a point: thinner ones barely show on paper.
-  QPen pen(Qt::black);
-  pen.setWidthF(printer.resolution() / 144.0);
-  pen.setCapStyle(Qt::FlatCap);
-  p.setPen(pen);
-  const int ascent = p.fontMetrics().ascent();
-  for (size_t i = 0; i < job.pages.size(); ++i) {
-    if (i > 0 && !printer.newPage()) {
-      error = "Der Drucker hat die neue Seite nicht angenommen.";
-      p.end();
-      return false;
-    }
-    for (const PrintItem& item : job.pages[i].items) {
-      switch (item.kind) {
-        case PrintItem::Kind::Text: {
-          const QString text = q(Cp1252ToUtf8(item.text));
-          if (!setting.byColumn) {
-            p.drawText(item.x, item.y + ascent, text);
-            break;
-          }
-          for (int column = 0; column < text.size(); ++column)
-            if (text[column] != QLatin1Char(' '))
-              p.drawText(item.x + column * job.columnWidth, item.y + ascent, QString(text[column]));
-          break;
-        }
-        case PrintItem::Kind::Line:
-          p.drawLine(item.x, item.y, item.x2, item.y2);
-          break;
-        case PrintItem::Kind::Picture:
-          p.drawImage(QRect(item.x, item.y, item.x2, item.y2), item.picture);
-          break;
-      }
-    }
-  }
-  if (!p.end() || printer.printerState() == QPrinter::Error) {
-    error = "Der Druckauftrag konnte nicht abgeschlossen werden.";
-    return false;
-  }
-  return true;
 }
 
 }  // namespace kelvaro

@@ -1,14 +1,12 @@
 // The desktop services of the running program, through Qt.
 #pragma once
 
-#include <QFont>
 #include <memory>
 #include <string>
 
 #include "ui/platform.h"
+#include "ui/printer_driver.h"
 
-class QPaintDevice;
-class QPrinter;
 class QWidget;
 
 namespace kelvaro {
@@ -34,24 +32,18 @@ class QtPlatform : public Platform {
 
  private:
   QWidget* m_parent;
-  std::unique_ptr<QPrinter> m_printer;
+  std::unique_ptr<PrinterDriver> m_printer;  // from the print module, once something is printed
+  bool m_prepared = false;
 };
+
+// The printer driver of the print module, loaded from `programFolder` (a
+// build), else from its ../lib/kelvaro/ (an installation); null with a German
+// message in `error` when the module is missing or cannot be loaded.
+std::unique_ptr<PrinterDriver> LoadPrinterDriver(const std::string& programFolder, std::string& error);
 
 // Where a printout goes when the print dialog prints it into a PDF file:
 // `fileName` in the user's documents folder (the home folder when there is
 // none); "Kelvaro.pdf" when the printout has no name of its own.
 std::string ProposedPdfPath(const std::string& fileName);
-
-// How a job's texts are set: its font, and whether each character goes into
-// its own grid column because the font's advance is not the column width.
-struct PrintTextSetting {
-  QFont font;
-  double advance = 0;  // the font's advance in device units as asked for
-  bool byColumn = false;
-};
-PrintTextSetting SetPrintTexts(const PrintJob& job, QPaintDevice& device);
-
-// Renders a print job's pages on an open printer (or PDF writer) device.
-bool RenderPrintJob(const PrintJob& job, QPrinter& printer, std::string& error);
 
 }  // namespace kelvaro

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "league/codepage.h"
+#include "print/render_print_job.h"
 #include "ui/qt_platform.h"
 #include "ui/recording_platform.h"
 

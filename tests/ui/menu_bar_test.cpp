@@ -15,8 +15,14 @@
 namespace kelvaro {
 namespace {
 
-// A menu written out: "id label" for items, "-" for separators, ">title[...]"
-// for sub-menus, entries separated by ", ".
+// Opens a pop-up as the menu bar does and closes it again.
+void Open(QMenu* menu) {
+  menu->popup(QPoint(0, 0));
+  menu->hide();
+}
+
+// A menu written out, each pop-up opened first: "id label" for items, "-" for
+// separators, ">title[...]" for sub-menus, entries separated by ", ".
 std::string Dump(const QList<QAction*>& actions, const std::map<int, QAction*>& items) {
   std::string out;
   for (QAction* a : actions) {
@@ -24,6 +30,7 @@ std::string Dump(const QList<QAction*>& actions, const std::map<int, QAction*>& 
     if (a->isSeparator()) {
       out += "-";
     } else if (a->menu()) {
+      Open(a->menu());
       out += ">" + a->text().toStdString() + "[" + Dump(a->menu()->actions(), items) + "]";
     } else {
       int id = 0;
@@ -37,9 +44,11 @@ std::string Dump(const QList<QAction*>& actions, const std::map<int, QAction*>& 
 
 std::vector<std::string> Menus(QMenuBar& bar, const std::map<int, QAction*>& items) {
   std::vector<std::string> menus;
-  for (QAction* top : bar.actions())
+  for (QAction* top : bar.actions()) {
+    if (top->menu()) Open(top->menu());
     menus.push_back(top->menu() ? top->text().toStdString() + ": " + Dump(top->menu()->actions(), items)
                                 : Dump({top}, items));
+  }
   return menus;
 }
 
@@ -71,6 +80,35 @@ TEST(MenuBar, MainMenuHasEveryItemWithItsNumberLabelAndAccessLetter) {
   };
   EXPECT_EQ(Menus(bar, items), expected);
   EXPECT_EQ(items.size(), 70u);
+}
+
+// The start draws only the bar: a pop-up takes its entries when it first
+// opens, once, while its items and their states exist from the start.
+TEST(MenuBar, PopUpsTakeTheirEntriesWhenFirstOpened) {
+  testing::TestScreen s;
+  QMenuBar bar;
+  const auto items = BuildMenuBar(MainMenu(), &bar, s.ui);
+  ASSERT_EQ(bar.actions().size(), 7);
+  QMenu* table = bar.actions().at(4)->menu();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->actions().isEmpty());
+  items.at(33)->setEnabled(false);
+  items.at(33)->trigger();
+  EXPECT_FALSE(s.ui.pending());
+  items.at(38)->trigger();
+  ASSERT_TRUE(s.ui.pending());
+  EXPECT_EQ(s.ui.waitEvent().code, 38);
+
+  Open(table);
+  Open(table);
+  ASSERT_EQ(table->actions().size(), 6);
+  QMenu* current = table->actions().at(0)->menu();
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(current->actions().isEmpty());
+  Open(current);
+  ASSERT_EQ(current->actions().size(), 2);
+  EXPECT_EQ(current->actions().at(1), items.at(33));
+  EXPECT_FALSE(current->actions().at(1)->isEnabled());
 }
 
 TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {

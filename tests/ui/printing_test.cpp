@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 
 #include "league/codepage.h"
+#include "print/render_print_job.h"
 #include "support/pdf_pages.h"
 #include "support/season_fixture.h"
 #include "support/test_screen.h"
@@ -307,6 +311,43 @@ TEST(Printer, AnUnwritablePdfFileIsAFaultNotACrash) {
   std::string error;
   EXPECT_FALSE(RenderPrintJob(job, printer, error));
   EXPECT_EQ(error, "Die Datei /nonexistent-folder/x.pdf konnte nicht geschrieben werden.");
+}
+
+// The print module comes in with the first print: found beside the program
+// (a build) or in ../lib/kelvaro/ (an installation), with a German message
+// when it is missing or is no module.
+TEST(PrintModule, LoadsFromTheProgramFolderOrSaysWhy) {
+  const QString built = QFileInfo(QStringLiteral(KELVARO_EXE)).absolutePath();
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QDir root(scratch.path());
+  ASSERT_TRUE(root.mkpath("installed/bin") && root.mkpath("installed/lib/kelvaro") && root.mkpath("empty") &&
+              root.mkpath("broken"));
+  ASSERT_TRUE(QFile::copy(built + "/kelvaro-print.so", root.filePath("installed/lib/kelvaro/kelvaro-print.so")));
+  QFile notAModule(root.filePath("broken/kelvaro-print.so"));
+  ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly) && notAModule.write("kein Modul") > 0);
+  notAModule.close();
+
+  struct Case {
+    QString folder;
+    bool loads;
+    std::string message;
+  };
+  const Case cases[] = {
+      {built, true, ""},
+      {root.filePath("installed/bin"), true, ""},
+      {root.filePath("empty"), false,
+       "Das Druckmodul kelvaro-print.so fehlt neben dem Programm und in lib/kelvaro/; die Installation ist "
+       "unvollständig."},
+      {root.filePath("broken"), false, "Das Druckmodul kelvaro-print.so lässt sich nicht laden ("},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::unique_ptr<PrinterDriver> driver = LoadPrinterDriver(c.folder.toStdString(), error);
+    EXPECT_EQ(driver != nullptr, c.loads) << c.folder.toStdString();
+    EXPECT_EQ(error.substr(0, c.message.size()), c.message) << c.folder.toStdString();
+    if (!c.loads) EXPECT_NE(error.find("die Installation ist unvollständig."), std::string::npos) << error;
+  }
 }
 
 }  // namespace
