@@ -210,22 +210,28 @@ std::string FindInListing(const FolderListing& listing, const std::string& folde
   return std::string();
 }
 
+// Opens `path` for reading if it is a regular file, its size in `st`; the
+// descriptor in `fd` when Ok. Opened without waiting: a FIFO would otherwise
+// block until a writer comes.
+ReadResult OpenRegularFile(const std::string& path, int& fd, struct stat& st) {
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+  ReadResult result = ReadResult::Ok;
+  if (::fstat(fd, &st) != 0)
+    result = ReadResult::Unreadable;
+  else if (!S_ISREG(st.st_mode))
+    result = ReadResult::NotRegular;
+  if (result != ReadResult::Ok) ::close(fd);
+  return result;
+}
+
 }  // namespace
 
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
   bytes.clear();
-  // Opened without waiting: a FIFO would otherwise block until a writer comes.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+  int fd = -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return ReadResult::Unreadable;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return ReadResult::NotRegular;
-  }
+  if (const ReadResult opened = OpenRegularFile(path, fd, st); opened != ReadResult::Ok) return opened;
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
     ::close(fd);
     return ReadResult::TooLarge;
@@ -246,17 +252,9 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, size_t max
 }
 
 ReadResult ReadFileInPieces(const std::string& path, const std::function<bool(std::string_view)>& take) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+  int fd = -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return ReadResult::Unreadable;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return ReadResult::NotRegular;
-  }
+  if (const ReadResult opened = OpenRegularFile(path, fd, st); opened != ReadResult::Ok) return opened;
   std::string piece(1 << 20, '\0');
   ReadResult result = ReadResult::Ok;
   for (;;) {
