@@ -98,7 +98,7 @@ double PoissonLoss(const std::vector<Season>& seasons, double decay, int& games)
           const uint8_t gh = s.Goals[md][h];
           const uint8_t ga = s.Goals[md][a];
           if (gh >= Awarded || ga >= Awarded) continue;
-          loss += OutcomeLoss(PoissonChances(fitted.HomeMean(h, a), fitted.AwayMean(h, a)), gh, ga);
+          loss += OutcomeLoss(ScoreChances(fitted.HomeMean(h, a), fitted.AwayMean(h, a)), gh, ga);
           ++games;
         }
     }

@@ -127,20 +127,19 @@ double Poisson(double mean, int goals) {
 
 }  // namespace
 
-GameChances ChancesOfGame(double homeRating, double awayRating, const LeagueGoals& goals, const GameModel& m) {
+GameChances ScoreChances(double homeMean, double awayMean, double drawFactor) {
   GameChances c;
-  const double difference = (homeRating - awayRating) / 400.0;
-  c.HomeGoals = goals.HomeMean() * std::exp(m.GoalSlope * difference);
-  c.AwayGoals = goals.AwayMean() * std::exp(-m.GoalSlope * difference);
+  c.HomeGoals = homeMean;
+  c.AwayGoals = awayMean;
   std::array<double, GoalColumns> home{}, away{};
   for (int k = 0; k < GoalColumns; ++k) {
-    home[k] = Poisson(c.HomeGoals, k);
-    away[k] = Poisson(c.AwayGoals, k);
+    home[k] = Poisson(homeMean, k);
+    away[k] = Poisson(awayMean, k);
   }
   double sum = 0;
   for (int h = 0; h < GoalColumns; ++h)
     for (int a = 0; a < GoalColumns; ++a) {
-      const double p = home[h] * away[a] * (h == a ? m.DrawFactor : 1.0);
+      const double p = home[h] * away[a] * (h == a ? drawFactor : 1.0);
       c.Score[h * GoalColumns + a] = p;
       sum += p;
     }
@@ -151,6 +150,12 @@ GameChances ChancesOfGame(double homeRating, double awayRating, const LeagueGoal
       (h > a ? c.HomeWin : h == a ? c.Draw : c.AwayWin) += p;
     }
   return c;
+}
+
+GameChances ChancesOfGame(double homeRating, double awayRating, const LeagueGoals& goals, const GameModel& m) {
+  const double difference = (homeRating - awayRating) / 400.0;
+  return ScoreChances(goals.HomeMean() * std::exp(m.GoalSlope * difference),
+                      goals.AwayMean() * std::exp(-m.GoalSlope * difference), m.DrawFactor);
 }
 
 PlaceBands DefaultPlaceBands(const std::string& leagueCode) {

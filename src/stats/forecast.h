@@ -62,6 +62,11 @@ struct GameChances {
   std::array<double, ScoreCells> Score{};  // [home goals * (MaxSimulatedGoals + 1) + away goals], sums to 1
 };
 
+// The chances of every score of a game whose sides score independent Poisson
+// goals with these means, cut at MaxSimulatedGoals, draws weighted by
+// `drawFactor`.
+GameChances ScoreChances(double homeMean, double awayMean, double drawFactor = 1.0);
+
 // The chances of a game between two rated clubs in a league with these goals.
 GameChances ChancesOfGame(double homeRating, double awayRating, const LeagueGoals& goals, const GameModel& m = {});
 

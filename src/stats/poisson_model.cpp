@@ -36,12 +36,6 @@ void AddGames(const Season& s, int lastMatchday, double ageOfLast, double decay,
     }
 }
 
-double Poisson(double mean, int goals) {
-  double p = std::exp(-mean);
-  for (int k = 1; k <= goals; ++k) p *= mean / k;
-  return p;
-}
-
 }  // namespace
 
 double PoissonModel::HomeMean(int home, int away) const {
@@ -150,23 +144,6 @@ std::vector<PoissonGame> PoissonGamesOf(const Season& s, const Season* previous,
   return games;
 }
 
-GameChances PoissonChances(double homeMean, double awayMean) {
-  GameChances c;
-  c.HomeGoals = homeMean;
-  c.AwayGoals = awayMean;
-  double sum = 0;
-  for (int h = 0; h < GoalColumns; ++h)
-    for (int a = 0; a < GoalColumns; ++a)
-      sum += c.Score[h * GoalColumns + a] = Poisson(homeMean, h) * Poisson(awayMean, a);
-  for (int h = 0; h < GoalColumns; ++h)
-    for (int a = 0; a < GoalColumns; ++a) {
-      double& p = c.Score[h * GoalColumns + a];
-      p /= sum;
-      (h > a ? c.HomeWin : h == a ? c.Draw : c.AwayWin) += p;
-    }
-  return c;
-}
-
 bool PreviousSeason(const Season& s, const std::string& dataFolder, Season& previous, std::string& unread) {
   const int year = SeasonBeginYear(s.SeasonText);
   if (year < 0) return false;
@@ -197,7 +174,7 @@ Forecast ForecastByPoissonModel(const Season& s, const std::string& dataFolder, 
   std::string unread;
   const PoissonModel m = FitSeasonGoals(s, dataFolder, decay, unread);
   Forecast forecast = ForecastWithChances(
-      s, [&m](int home, int away) { return PoissonChances(m.HomeMean(home, away), m.AwayMean(home, away)); }, options);
+      s, [&m](int home, int away) { return ScoreChances(m.HomeMean(home, away), m.AwayMean(home, away)); }, options);
   if (!unread.empty()) forecast.NotCounted.push_back(unread);
   return forecast;
 }

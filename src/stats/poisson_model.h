@@ -54,9 +54,6 @@ PoissonModel FitPoissonModel(int clubs, const std::vector<PoissonGame>& games);
 // then the clubs of `previous` that left the league, recognised by name.
 std::vector<PoissonGame> PoissonGamesOf(const Season& s, const Season* previous, double decay, int& clubs);
 
-// Independent Poisson goals with these means, cut at MaxSimulatedGoals.
-GameChances PoissonChances(double homeMean, double awayMean);
-
 // The league's season before `s` from `dataFolder`; false when there is none
 // or it cannot be read (then its file name in `unread`).
 bool PreviousSeason(const Season& s, const std::string& dataFolder, Season& previous, std::string& unread);
