@@ -180,6 +180,20 @@ std::vector<std::string> GameLines(const Season& s, int home, int away) {
   return lines;
 }
 
+// The all-time table, computed or shown: every club of the two seasons, the
+// next ranks by Page Down.
+void AllTimeTablePages(LayoutApp& app) {
+  app.forgetShown();
+  app.check("Tabelle");
+  const int clubs = app.season().TeamCount;
+  for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
+    app.keyDown(Key::PageDown);
+    app.check("Tabelle Seite " + std::to_string(page));
+  }
+  app.checkEveryTeamShown();
+  app.type('x');
+}
+
 // One view: its menu item and the input that shows its screens, checked at
 // each of them, and leaves it.
 struct View {
@@ -300,32 +314,8 @@ const std::vector<View>& Views() {
          }
          app.type(27);
        }},
-      {35, "Ewige Tabelle berechnen",
-       [](App& app) {
-         // Every club of the two seasons, the next ranks by Page Down.
-         app.forgetShown();
-         app.check("Tabelle");
-         const int clubs = app.season().TeamCount;
-         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
-           app.keyDown(Key::PageDown);
-           app.check("Tabelle Seite " + std::to_string(page));
-         }
-         app.checkEveryTeamShown();
-         app.type('x');
-       }},
-      {36, "Ewige Tabelle anzeigen",
-       [](App& app) {
-         // Every club of the two seasons, the next ranks by Page Down.
-         app.forgetShown();
-         app.check("Tabelle");
-         const int clubs = app.season().TeamCount;
-         for (int page = 2; page <= 1 + (std::max(0, clubs - 20) + 17) / 18; ++page) {
-           app.keyDown(Key::PageDown);
-           app.check("Tabelle Seite " + std::to_string(page));
-         }
-         app.checkEveryTeamShown();
-         app.type('x');
-       }},
+      {35, "Ewige Tabelle berechnen", AllTimeTablePages},
+      {36, "Ewige Tabelle anzeigen", AllTimeTablePages},
       {38, "Fieberkurve",
        [](App& app) {
          app.check("Diagramm");
