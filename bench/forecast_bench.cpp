@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "stats/backtest.h"
+#include "stats/backtest_folds.h"
 #include "stats/forecast.h"
 #include "stats/ratings.h"
 #include "stats/views/forecast_view.h"
@@ -51,18 +52,20 @@ void BM_RatingsAllBundledSeasons(benchmark::State& state) {
 }
 BENCHMARK(BM_RatingsAllBundledSeasons)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The backtest as a report: for every complete bundled season of a league
-// from FirstScoredYear on, forecasts after the first half-season and after
-// three quarters, scored against the final table beside the Poisson model and
-// the two naive baselines. The counters are the figures the README quotes
-// (2000 runs a forecast, seed 1).
+// The backtest as a report: for every complete bundled season of a league,
+// forecasts after the first half-season and after three quarters with the
+// constants of the fold that never saw it, scored against the final table
+// beside the Poisson model and the two naive baselines. The counters are the
+// figures per league of the README's table over all scored forecasts (2000
+// runs a forecast, seed 1).
 void BM_BacktestReport(benchmark::State& state) {
   static const char* const Codes[] = {"1", "2", "3"};
   const char* code = Codes[state.range(0)];
-  BacktestOptions options;
-  options.FirstYear = FirstScoredYear;
   BacktestResult r;
-  for (auto _ : state) r = Backtest(Bundled, code, options);
+  for (auto _ : state) {
+    r = {};
+    for (const BacktestFold& fold : BacktestFolds()) Merge(r, BacktestFoldOf(Bundled, fold, {code}));
+  }
   state.SetLabel(std::string("Liga ") + code);
   state.counters["forecasts"] = static_cast<double>(r.Forecasts.size());
   state.counters["brier_forecast"] = MeanScore(r.Forecasts, Scored::Forecast).Brier;

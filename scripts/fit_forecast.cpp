@@ -1,22 +1,28 @@
 // Fits the constants of the ratings (src/stats/ratings.h), of the game model
 // (src/stats/forecast.h) and of the Poisson model (src/stats/poisson_model.h)
-// on the training seasons of a data folder: those that begin up to
-// LastTrainingYear (src/stats/backtest.h). The backtest scores only later
-// seasons, so its figures are out of sample.
+// on the training seasons of one fold of the backtest
+// (src/stats/backtest_folds.h), and prints the set it found. The seasons
+// before the training ones are read too: they give the ratings their history,
+// and their results are never part of a loss.
 //
-//   cmake --build build --target fit_forecast && build/fit_forecast data/DATEN
+//   cmake --build build --target fit_forecast &&
+//     build/fit_forecast data/DATEN --train-until 2004   (fold A, the shipped set)
+//     build/fit_forecast data/DATEN --train-from 2005    (fold B)
 //
 // 1. A grid over K, home advantage, margin factor and season carry, each
 //    point scored by the Brier score of the rating's expectation (1 home win,
-//    0.5 draw, 0 away win) over every game from the fourth season on.
-// 2. With the best of them, a grid over the goal slope and the draw factor
-//    scored by the log loss of home win, draw and away win over those games.
-// 3. With the program's constants, the games the rating counts as beside
-//    the strength by goals (1e9: the rating alone) and the spread of the strength drawn per run, scored by the
-//    backtest's Brier score of the final places over the training seasons of
-//    the 1. Bundesliga.
-// 4. The Poisson model's decay, scored by the log loss of home win, draw and
-//    away win of every game after each cut of the training seasons.
+//    0.5 draw, 0 away win) over every game of the training seasons (never of
+//    the first three seasons of the data, which only warm the ratings up).
+// 2. With the best of them, a grid over the goal carry, the goal slope and
+//    the draw factor scored by the log loss of home win, draw and away win
+//    over those games.
+// 3. The Poisson model's decay, scored by the log loss of home win, draw and
+//    away win of every game after each cut of the training seasons that have
+//    a season of their league before them.
+// 4. With those, the games the rating counts as beside the strength by goals
+//    (1e9: the rating alone) and the spread of the strength drawn per run,
+//    scored by the backtest's Brier score of the final places over the
+//    training seasons of the 1., 2. and 3. league.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -26,6 +32,7 @@
 #include "league/season_file.h"
 #include "league/season_years.h"
 #include "stats/backtest.h"
+#include "stats/backtest_folds.h"
 #include "stats/forecast.h"
 #include "stats/poisson_model.h"
 #include "stats/ratings.h"
@@ -34,13 +41,14 @@ using namespace kelvaro;
 
 namespace {
 
-// The first three seasons of the data only warm the ratings up: games are
-// scored from this year (since 1900) on, set from the oldest season read.
-int FirstScoredGameYear = 0;
+// Games of seasons beginning from this year (since 1900) on count toward the
+// fit; the ones before only give the ratings their history.
+int FirstFittedGameYear = 0;
+SeasonYears Training;
 
-std::vector<Season> ReadTraining(const std::string& folder) {
+std::vector<Season> ReadSeasons(const std::string& folder, const std::vector<std::string>& files) {
   std::vector<Season> seasons;
-  for (const std::string& name : OlderSeasonFiles(folder, SeasonTextOfYear(LastTrainingYear + 1))) {
+  for (const std::string& name : files) {
     std::string bytes;
     Season s;
     if (ReadWholeFile(folder + name, bytes, MaxSeasonFileBytes) != ReadResult::Ok || !DecodeSeason(bytes, s)) {
@@ -56,7 +64,7 @@ std::vector<Season> ReadTraining(const std::string& folder) {
 std::vector<RatedGame> Rate(const std::vector<Season>& seasons, const RatingParameters& p, RatingBook& book) {
   std::vector<RatedGame> games;
   const RatedGameObserver keep = [&games](const RatedGame& g) {
-    if (SeasonStartYear(g.SeasonText) >= FirstScoredGameYear) games.push_back(g);
+    if (SeasonStartYear(g.SeasonText) >= FirstFittedGameYear) games.push_back(g);
   };
   for (const Season& s : seasons) RateSeason(s, s.MatchdayCount - 1, book, p, keep);
   return games;
@@ -77,18 +85,20 @@ double OutcomeLoss(const GameChances& c, int homeGoals, int awayGoals) {
 }
 
 // The mean log loss of the Poisson model with `decay` over the games after
-// the half-season and three-quarter cuts of the training seasons of the
-// 1. Bundesliga that have a season before them.
-double PoissonLoss(const std::vector<Season>& seasons, double decay, int& games) {
+// the half-season and three-quarter cuts of the training seasons that have a
+// season of their league before them.
+double PoissonLoss(const std::vector<Season>& seasons, const std::string& folder, double decay, int& games) {
   double loss = 0;
   games = 0;
-  for (size_t i = 1; i < seasons.size(); ++i) {
-    const Season& s = seasons[i];
-    if (s.LeagueCode != "1" || seasons[i - 1].LeagueCode != "1") continue;
+  for (const Season& s : seasons) {
+    if (!Training.Contains(SeasonBeginYear(s.SeasonText))) continue;
+    Season previous;
+    std::string unread;
+    if (!PreviousSeason(s, folder, previous, unread)) continue;
     for (const int matchday : {s.MatchdayCount / 2, s.MatchdayCount * 3 / 4}) {
       const Season cut = SeasonAfterMatchday(s, matchday);
       int clubs = 0;
-      const std::vector<PoissonGame> fitGames = PoissonGamesOf(cut, &seasons[i - 1], decay, clubs);
+      const std::vector<PoissonGame> fitGames = PoissonGamesOf(cut, &previous, decay, clubs);
       const PoissonModel fitted = FitPoissonModel(clubs, fitGames);
       for (int md = matchday; md < s.MatchdayCount; ++md)
         for (int g = 0; g < s.GamesPerMatchday; ++g) {
@@ -106,18 +116,47 @@ double PoissonLoss(const std::vector<Season>& seasons, double decay, int& games)
   return loss / games;
 }
 
+// The backtest of the training seasons of the 1., 2. and 3. league.
+BacktestResult TrainingBacktest(const std::string& folder, const BacktestOptions& options) {
+  BacktestResult all;
+  for (const char* code : {"1", "2", "3"}) Merge(all, Backtest(folder, code, options));
+  return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string folder = argc > 1 ? argv[1] : "data/DATEN";
+  if (argc != 4) {
+    std::fprintf(stderr, "Aufruf: fit_forecast DATENORDNER --train-until JAHR | --train-from JAHR\n");
+    return 2;
+  }
+  std::string folder = argv[1];
   if (folder.back() != '/') folder += '/';
-  const std::vector<Season> seasons = ReadTraining(folder);
-  if (seasons.empty()) return 1;
-  FirstScoredGameYear = SeasonStartYear(seasons.front().SeasonText) + 3;
-  std::printf("training seasons: %zu, from %s to %s (beginning up to %d); games scored from %d on\n", seasons.size(),
+  std::string error;
+  if (!ParseTrainingYears({argv[2], argv[3]}, Training, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  const FitSeasons fit = SelectFitSeasons(folder, Training);
+  const std::vector<Season> seasons = ReadSeasons(folder, fit.Files);
+  if (seasons.empty()) {
+    std::fprintf(stderr, "Im Ordner %s liegt keine Saison bis %d.\n", folder.c_str(), Training.LastYear);
+    return 1;
+  }
+  FirstFittedGameYear = fit.FirstFittedYear - 1900;
+  int fitted = 0;
+  std::string firstFitted, lastFitted;
+  for (const Season& s : seasons)
+    if (SeasonBeginYear(s.SeasonText) >= fit.FirstFittedYear) {
+      ++fitted;
+      if (firstFitted.empty()) firstFitted = SeasonFileName(s.LeagueCode, s.SeasonText);
+      lastFitted = SeasonFileName(s.LeagueCode, s.SeasonText);
+    }
+  std::printf("seasons read: %zu, from %s to %s (beginning up to %d)\n", seasons.size(),
               SeasonFileName(seasons.front().LeagueCode, seasons.front().SeasonText).c_str(),
-              SeasonFileName(seasons.back().LeagueCode, seasons.back().SeasonText).c_str(), LastTrainingYear,
-              1900 + FirstScoredGameYear);
+              SeasonFileName(seasons.back().LeagueCode, seasons.back().SeasonText).c_str(), Training.LastYear);
+  std::printf("fitted on: %d seasons beginning from %d on, %s to %s; the older ones are history only\n", fitted,
+              fit.FirstFittedYear, firstFitted.c_str(), lastFitted.c_str());
 
   {
     const RatingParameters current;
@@ -167,51 +206,65 @@ int main(int argc, char** argv) {
         }
       }
   }
+  best.GoalCarry = bestGoalCarry;
   std::printf("2. goal carry %.1f  goal slope %.1f  draw factor %.2f  log loss %.5f over %zu games\n", bestGoalCarry,
               bestModel.GoalSlope, bestModel.DrawFactor, bestLoss, gameCount);
-
-  // The backtest of the training seasons: the first three only warm the ratings.
-  BacktestOptions options;
-  options.FirstYear = 1900 + FirstScoredGameYear;
-  options.LastYear = LastTrainingYear;
-  options.WithPoissonModel = false;
-  double bestSpread = 0, bestWeight = 1e9, bestBrier = 1e9;
-  for (double weight : {1e9, 160.0, 80.0, 40.0, 20.0, 10.0})
-    for (double spread : {0.0, 30.0, 45.0, 60.0, 75.0}) {
-      options.Model.StrengthSpread = spread;
-      options.Model.RatingGames = weight;
-      const BacktestResult r = Backtest(folder, "1", options);
-      const double brier = MeanScore(r.Forecasts, Scored::Forecast).Brier;
-      std::printf("   rating counts as %.0f games, strength spread %3.0f: Brier %.5f over %zu forecasts\n", weight,
-                  spread, brier, r.Forecasts.size());
-      if (brier < bestBrier) {
-        bestBrier = brier;
-        bestSpread = spread;
-        bestWeight = weight;
-      }
-    }
-  std::printf("3. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight,
-              bestSpread, bestBrier);
-  {
-    options.Model.StrengthSpread = bestSpread;
-    options.Model.RatingGames = bestWeight;
-    options.WithPoissonModel = true;
-    const BacktestResult r = Backtest(folder, "1", options);
-    const PairedDifference d = BrierDifference(r.Forecasts, Scored::Forecast, Scored::PoissonModel);
-    std::printf("   beside the Poisson model (Brier %.5f): %+.5f ± %.5f\n",
-                MeanScore(r.Forecasts, Scored::PoissonModel).Brier, d.Mean, d.StandardError);
-  }
 
   double bestDecay = 0, bestDecayLoss = 1e9;
   for (double decay : {0.0, 0.01, 0.02, 0.03, 0.05, 0.08, 0.12}) {
     int scoredGames = 0;
-    const double loss = PoissonLoss(seasons, decay, scoredGames);
+    const double loss = PoissonLoss(seasons, folder, decay, scoredGames);
     std::printf("   decay %.2f: log loss %.5f over %d games\n", decay, loss, scoredGames);
     if (loss < bestDecayLoss) {
       bestDecayLoss = loss;
       bestDecay = decay;
     }
   }
-  std::printf("4. Poisson decay %.2f per matchday  log loss %.5f\n", bestDecay, bestDecayLoss);
+  std::printf("3. Poisson decay %.2f per matchday  log loss %.5f\n", bestDecay, bestDecayLoss);
+
+  // The backtest of the training seasons: never of the first three seasons of the data.
+  BacktestOptions options;
+  options.FirstYear = fit.FirstFittedYear;
+  options.LastYear = Training.LastYear;
+  options.WithPoissonModel = false;
+  options.Constants.Ratings = best;
+  options.Constants.Model.GoalSlope = bestModel.GoalSlope;
+  options.Constants.Model.DrawFactor = bestModel.DrawFactor;
+  options.Constants.PoissonDecay = bestDecay;
+  double bestSpread = 0, bestWeight = 1e9, bestBrier = 1e9;
+  for (double weight : {1e9, 160.0, 80.0, 40.0, 20.0, 10.0})
+    for (double spread : {0.0, 30.0, 45.0, 60.0, 75.0}) {
+      options.Constants.Model.StrengthSpread = spread;
+      options.Constants.Model.RatingGames = weight;
+      const BacktestResult r = TrainingBacktest(folder, options);
+      const BacktestScore score = MeanScore(r.Forecasts, Scored::Forecast);
+      std::printf(
+          "   rating counts as %.0f games, strength spread %3.0f: Brier %.5f, log loss %.5f over %zu forecasts, %zu "
+          "bands outside\n",
+          weight, spread, score.Brier, score.LogLoss, r.Forecasts.size(), UncalibratedBands(r.Reliability).size());
+      if (score.Brier < bestBrier) {
+        bestBrier = score.Brier;
+        bestSpread = spread;
+        bestWeight = weight;
+      }
+    }
+  std::printf("4. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight,
+              bestSpread, bestBrier);
+  options.Constants.Model.StrengthSpread = bestSpread;
+  options.Constants.Model.RatingGames = bestWeight;
+  {
+    options.WithPoissonModel = true;
+    const BacktestResult r = TrainingBacktest(folder, options);
+    const PairedDifference d = BrierDifference(r.Forecasts, Scored::Forecast, Scored::PoissonModel);
+    std::printf("   beside the Poisson model (Brier %.5f): %+.5f ± %.5f over %d forecasts\n",
+                MeanScore(r.Forecasts, Scored::PoissonModel).Brier, d.Mean, d.StandardError, d.Count);
+    for (const std::string& band : UncalibratedBands(r.Reliability)) std::printf("   outside: %s\n", band.c_str());
+  }
+  const ForecastConstants& c = options.Constants;
+  std::printf(
+      "the set: K %.1f, home advantage %.0f, margin factor %.1f, season carry %.1f, goal carry %.1f, goal slope "
+      "%.1f, draw factor %.2f, strength spread %.0f, rating games %.0f, Poisson decay %.2f\n",
+      c.Ratings.K, c.Ratings.HomeAdvantage, c.Ratings.MarginFactor, c.Ratings.SeasonCarry, c.Ratings.GoalCarry,
+      c.Model.GoalSlope, c.Model.DrawFactor, c.Model.StrengthSpread, c.Model.RatingGames, c.PoissonDecay);
   return 0;
 }

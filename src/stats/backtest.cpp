@@ -122,10 +122,10 @@ BacktestResult Backtest(const std::string& dataFolder, const std::string& league
       ForecastOptions forecastOptions;
       forecastOptions.Runs = options.Runs;
       forecastOptions.Seed = options.Seed;
-      const Forecast forecast = ForecastFromFolder(cut, folder, forecastOptions, options.Model);
+      const Forecast forecast = ForecastFromFolder(cut, folder, forecastOptions, options.Constants);
       Forecast poisson;
       if (options.WithPoissonModel)
-        poisson = ForecastByPoissonModel(cut, folder, forecastOptions, options.PoissonDecay);
+        poisson = ForecastByPoissonModel(cut, folder, forecastOptions, options.Constants.PoissonDecay);
       for (const Forecast* f : {&forecast, static_cast<const Forecast*>(&poisson)})
         for (const std::string& unread : f->NotCounted)
           if (std::find(result.NotRead.begin(), result.NotRead.end(), unread) == result.NotRead.end())
@@ -222,13 +222,10 @@ std::vector<std::string> UncalibratedBands(const ReliabilityTable& table) {
   return wrong;
 }
 
-std::string BacktestReport(const BacktestResult& result, const BacktestOptions& options, double seconds) {
-  std::string out;
+std::string BacktestReport(const BacktestResult& result, const std::string& heading) {
+  std::string out = heading + ": " + std::to_string(result.Seasons) + " seasons, " +
+                    std::to_string(result.Forecasts.size()) + " forecasts\n\n";
   const Scored models[] = {Scored::Forecast, Scored::PoissonModel, Scored::TableStays, Scored::EveryPlaceEqual};
-  out += "Seasons beginning " + std::to_string(options.FirstYear) + " to " +
-         std::to_string(std::min(options.LastYear, 2062)) + ", " + std::to_string(result.Seasons) + " seasons, " +
-         std::to_string(result.Forecasts.size()) + " forecasts, " + std::to_string(options.Runs) + " runs each, seed " +
-         std::to_string(options.Seed) + "\n\n";
   out += "| league | cut | forecasts |";
   for (const char* measure : {"Brier", "log loss"})
     for (Scored m : models) out += std::string(" ") + measure + " " + ScoredModelName(m) + " |";
@@ -290,7 +287,6 @@ std::string BacktestReport(const BacktestResult& result, const BacktestOptions& 
   for (const std::string& wrong : UncalibratedBands(result.Reliability))
     out += "Outside the tolerance: " + wrong + "\n";
   for (const std::string& name : result.NotRead) out += "Not read: " + name + "\n";
-  out += "\nRun time " + Fixed(seconds, 1) + " s\n";
   return out;
 }
 

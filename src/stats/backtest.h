@@ -16,10 +16,10 @@
 
 namespace kelvaro {
 
-// The constants of the ratings, the game model and the Poisson model are
-// fitted on the seasons that begin up to LastTrainingYear
-// (scripts/fit_forecast.cpp); the backtest's published figures score only the
-// seasons from FirstScoredYear on, which the constants never saw.
+// The two eras the backtest is cross-validated over (backtest_folds.h): the
+// seasons that begin up to LastTrainingYear (the 1. Bundesliga from 1963/64
+// to 2004/05) and those from FirstScoredYear on. The shipped constants are
+// fitted on the first and score the second.
 constexpr int LastTrainingYear = 2004;
 constexpr int FirstScoredYear = 2005;
 
@@ -63,8 +63,7 @@ struct BacktestOptions {
   uint64_t Seed = 1;
   int FirstYear = 0;  // only seasons beginning from FirstYear to LastYear (four digits) are scored
   int LastYear = 9999;
-  GameModel Model;
-  double PoissonDecay = kelvaro::PoissonDecay;
+  ForecastConstants Constants;   // of our forecast; the Poisson model takes its decay from them
   bool WithPoissonModel = true;  // false leaves its scores at 0 (for fitting our own constants)
 };
 
@@ -102,10 +101,10 @@ constexpr double ReliabilityTolerance = 0.07;
 // The bands of the table that break that rule, as "Meister 50-60 %: …" lines.
 std::vector<std::string> UncalibratedBands(const ReliabilityTable& table);
 
-// The report as Markdown: Brier scores and log losses per league and cut for
-// every model, the paired difference to the Poisson model, the reliability
-// table, the files not read and the run time.
-std::string BacktestReport(const BacktestResult& result, const BacktestOptions& options, double seconds);
+// The report as Markdown under `heading`: Brier scores and log losses per
+// league and cut for every model, the paired difference to the Poisson model,
+// the reliability table and the files not read.
+std::string BacktestReport(const BacktestResult& result, const std::string& heading);
 
 // The reliability diagram as an SVG picture: per kind of outcome the mean
 // chance of each band against how often it came true, the diagonal and its

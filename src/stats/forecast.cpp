@@ -347,11 +347,11 @@ Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesO
 }
 
 Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options,
-                            const GameModel& m) {
-  const RatingBook ratings = BuildRatings(dataFolder, s);
+                            const ForecastConstants& c) {
+  const RatingBook ratings = BuildRatings(dataFolder, s, c.Ratings);
   std::string unread;
-  const PoissonModel goals = FitSeasonGoals(s, dataFolder, PoissonDecay, unread);
-  Forecast forecast = ForecastSeason(s, ratings, options, m, &goals);
+  const PoissonModel goals = FitSeasonGoals(s, dataFolder, c.PoissonDecay, unread);
+  Forecast forecast = ForecastSeason(s, ratings, options, c.Model, &goals);
   forecast.NotCounted = ratings.NotCounted;
   if (!unread.empty() &&
       std::find(forecast.NotCounted.begin(), forecast.NotCounted.end(), unread) == forecast.NotCounted.end())

@@ -44,11 +44,28 @@ constexpr double StrengthSpread = 45.0;
 // scripts/fit_forecast.cpp with the spread.
 constexpr double RatingGames = 80.0;
 
+// The weight of a game of the Poisson model (poisson_model.h), and of the
+// strength by goals fitted with it, that lies `age` matchdays before the last
+// one played is exp(-PoissonDecay * age); the previous season's last matchday
+// lies one matchday before the season's first. Chosen by
+// scripts/fit_forecast.cpp on the training seasons by the log loss of home
+// win, draw and away win of the games after each cut.
+constexpr double PoissonDecay = 0.01;
+
 struct GameModel {
   double GoalSlope = kelvaro::GoalSlope;
   double DrawFactor = kelvaro::DrawFactor;
   double StrengthSpread = kelvaro::StrengthSpread;
   double RatingGames = kelvaro::RatingGames;
+};
+
+// Every constant of a forecast in one set. The program and kelvaro-tool play
+// with the shipped values, the defaults; the backtest plays each season with
+// a set fitted on seasons that never include it (backtest_folds.h).
+struct ForecastConstants {
+  RatingParameters Ratings;
+  GameModel Model;
+  double PoissonDecay = kelvaro::PoissonDecay;
 };
 
 struct PoissonModel;
@@ -146,9 +163,10 @@ Forecast ForecastWithChances(const Season& s, const ScoreChancesOfGame& chancesO
 
 // The ratings, the strengths by goals and the forecast in one: ratings from
 // `dataFolder` (see BuildRatings), goals from `s` up to its CurrentMatchday
-// and the league's previous season there (see FitSeasonGoals).
+// and the league's previous season there (see FitSeasonGoals), all with the
+// constants `c`.
 Forecast ForecastFromFolder(const Season& s, const std::string& dataFolder, const ForecastOptions& options = {},
-                            const GameModel& m = {});
+                            const ForecastConstants& c = {});
 
 // The season as it stood after matchday `matchday` (1-based): every result
 // of a later matchday taken out and CurrentMatchday set to it, so that

@@ -13,12 +13,7 @@
 
 namespace kelvaro {
 
-// The weight of a game that lies `age` matchdays before the last one played
-// is exp(-PoissonDecay * age); the previous season's last matchday lies one
-// matchday before the season's first. Chosen by scripts/fit_forecast.cpp on
-// the training seasons by the log loss of home win, draw and away win of the
-// games after each cut.
-constexpr double PoissonDecay = 0.01;
+// The decay of a game's weight by its age is PoissonDecay (forecast.h).
 // Every club plays this much of one game at the league's mean besides its
 // real games, so that a club without a goal still has a finite strength.
 constexpr double PoissonPriorGames = 0.5;

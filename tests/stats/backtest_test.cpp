@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "league/season_file.h"
+#include "stats/backtest_folds.h"
 #include "support/season_fixture.h"
 
 namespace kelvaro {
@@ -94,19 +94,18 @@ TEST(Backtest, PairedDifferenceAndReliabilityBandsOutsideTheTolerance) {
 }
 
 // The long mode of the suite (KELVARO_LONG_TESTS=1, scripts/test.sh --long):
-// every complete bundled season of the 1., 2. and 3. league that the
-// constants never saw, forecast after half and after three quarters of it.
-// The forecast must beat the Poisson model by more than two standard errors
-// of the paired difference over all forecasts and be no worse in any league,
-// beat both naive baselines, and be calibrated in every band of 20 cases.
+// every complete bundled season of the 1., 2. and 3. league forecast after
+// half and after three quarters of it, each with the constants of the fold
+// that never saw it. Over all of them the forecast must beat the Poisson
+// model by more than two standard errors of the paired difference and be no
+// worse in any league, beat both naive baselines, and be calibrated in every
+// band of 20 cases.
 TEST(Backtest, OutOfSampleTheForecastIsAheadOfThePoissonModelAndCalibrated) {
   if (!std::getenv("KELVARO_LONG_TESTS")) GTEST_SKIP() << "long mode only (KELVARO_LONG_TESTS=1)";
-  const auto start = std::chrono::steady_clock::now();
-  BacktestOptions options;
-  options.FirstYear = FirstScoredYear;
   BacktestResult all;
   for (const char* code : {"1", "2", "3"}) {
-    const BacktestResult r = Backtest(Bundled, code, options);
+    BacktestResult r;
+    for (const BacktestFold& fold : BacktestFolds()) Merge(r, BacktestFoldOf(Bundled, fold, {code}));
     EXPECT_GT(r.Seasons, 8) << code;
     const BacktestScore ours = MeanScore(r.Forecasts, Scored::Forecast);
     const BacktestScore poisson = MeanScore(r.Forecasts, Scored::PoissonModel);
@@ -117,8 +116,7 @@ TEST(Backtest, OutOfSampleTheForecastIsAheadOfThePoissonModelAndCalibrated) {
     }
     Merge(all, r);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s", BacktestReport(all, options, seconds).c_str());
+  std::printf("%s", BacktestReport(all, "All scored forecasts").c_str());
   EXPECT_TRUE(all.NotRead.empty());
   const PairedDifference d = BrierDifference(all.Forecasts, Scored::Forecast, Scored::PoissonModel);
   EXPECT_LT(d.Mean, -2 * d.StandardError);
