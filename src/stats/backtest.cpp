@@ -48,6 +48,7 @@ void Add(BacktestScore& into, const BacktestScore& score, double weight) {
 void CountReliability(ReliabilityBand& band, double chance, bool cameTrue) {
   ++band.Cases;
   band.ChanceSum += chance;
+  band.VarianceSum += chance * (1 - chance);
   band.CameTrue += cameTrue ? 1 : 0;
 }
 
@@ -182,6 +183,7 @@ void Merge(BacktestResult& into, const BacktestResult& more) {
       const ReliabilityBand& other = more.Reliability[e][b];
       band.Cases += other.Cases;
       band.ChanceSum += other.ChanceSum;
+      band.VarianceSum += other.VarianceSum;
       band.CameTrue += other.CameTrue;
     }
 }
@@ -220,6 +222,20 @@ std::vector<std::string> UncalibratedBands(const ReliabilityTable& table) {
                       " % in " + std::to_string(band.Cases) + " Fällen");
     }
   return wrong;
+}
+
+ExactChancesTolerance ToleranceOfExactChances(const ReliabilityTable& table) {
+  ExactChancesTolerance tolerance;
+  for (const auto& event : table)
+    for (const ReliabilityBand& band : event) {
+      if (band.Cases < ReliabilityMinCases) continue;
+      ++tolerance.Bands;
+      const double spread = std::sqrt(band.VarianceSum) / band.Cases;
+      const double outside = spread > 0 ? std::erfc(ReliabilityTolerance / spread / std::sqrt(2.0)) : 0.0;
+      tolerance.ExpectedOutside += outside;
+      tolerance.NoneOutside *= 1 - outside;
+    }
+  return tolerance;
 }
 
 std::string BacktestReport(const BacktestResult& result, const std::string& heading) {
@@ -286,6 +302,11 @@ std::string BacktestReport(const BacktestResult& result, const std::string& head
   }
   for (const std::string& wrong : UncalibratedBands(result.Reliability))
     out += "Outside the tolerance: " + wrong + "\n";
+  const ExactChancesTolerance exact = ToleranceOfExactChances(result.Reliability);
+  out += "Were every chance exact, " + Fixed(exact.ExpectedOutside, 1) + " of the " + std::to_string(exact.Bands) +
+         " bands of at least " + std::to_string(ReliabilityMinCases) +
+         " cases would lie outside the tolerance on average, none with a chance of " +
+         Fixed(100 * exact.NoneOutside, 2) + " %\n";
   for (const std::string& name : result.NotRead) out += "Not read: " + name + "\n";
   return out;
 }

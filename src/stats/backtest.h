@@ -51,6 +51,7 @@ constexpr int ReliabilityBands = 10;
 struct ReliabilityBand {
   int Cases = 0;
   double ChanceSum = 0;
+  double VarianceSum = 0;  // the sum of chance × (1 − chance): the variance of CameTrue were every chance exact
   int CameTrue = 0;
   double MeanChance() const { return Cases ? ChanceSum / Cases : 0; }
   double Frequency() const { return Cases ? static_cast<double>(CameTrue) / Cases : 0; }
@@ -100,6 +101,17 @@ constexpr int ReliabilityMinCases = 20;
 constexpr double ReliabilityTolerance = 0.07;
 // The bands of the table that break that rule, as "Meister 50-60 %: …" lines.
 std::vector<std::string> UncalibratedBands(const ReliabilityTable& table);
+
+// How strict that rule is at the table's counts: were every chance of the
+// table exact, how many of its bands of at least ReliabilityMinCases cases
+// would lie outside the tolerance on average, and how likely would none
+// (each band's count of outcomes taken as normal around its chance sum).
+struct ExactChancesTolerance {
+  int Bands = 0;  // bands of at least ReliabilityMinCases cases
+  double ExpectedOutside = 0;
+  double NoneOutside = 1;
+};
+ExactChancesTolerance ToleranceOfExactChances(const ReliabilityTable& table);
 
 // The report as Markdown under `heading`: Brier scores and log losses per
 // league and cut for every model, the paired difference to the Poisson model,

@@ -93,6 +93,28 @@ TEST(Backtest, PairedDifferenceAndReliabilityBandsOutsideTheTolerance) {
   }
 }
 
+// Exact chances still miss the tolerance by chance: 40 cases of 50 % have a
+// spread of 7.9 points, so a band lies outside 7 points with 37.6 %; 19 cases
+// are not counted, and chances of 0 or 1 never miss.
+TEST(Backtest, HowOftenExactChancesWouldMissTheTolerance) {
+  ReliabilityTable table{};
+  const auto fill = [&table](int event, int band, int cases, double chance) {
+    table[event][band].Cases = cases;
+    table[event][band].ChanceSum = cases * chance;
+    table[event][band].VarianceSum = cases * chance * (1 - chance);
+  };
+  fill(ChampionEvent, 5, 40, 0.5);
+  fill(TopEvent, 5, 40, 0.5);
+  fill(TopEvent, 6, 19, 0.6);
+  fill(RelegationEvent, 0, 500, 0.0);
+  const ExactChancesTolerance t = ToleranceOfExactChances(table);
+  const double one = std::erfc(0.07 / (std::sqrt(10.0) / 40) / std::sqrt(2.0));
+  EXPECT_NEAR(one, 0.376, 0.001);
+  EXPECT_EQ(t.Bands, 3);
+  EXPECT_NEAR(t.ExpectedOutside, 2 * one, 1e-12);
+  EXPECT_NEAR(t.NoneOutside, (1 - one) * (1 - one), 1e-12);
+}
+
 // The long mode of the suite (KELVARO_LONG_TESTS=1, scripts/test.sh --long):
 // every complete bundled season of the 1., 2. and 3. league forecast after
 // half and after three quarters of it, each with the constants of the fold
