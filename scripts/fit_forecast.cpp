@@ -21,8 +21,10 @@
 //    a season of their league before them.
 // 4. With those, the games the rating counts as beside the strength by goals
 //    (1e9: the rating alone) and the spread of the strength drawn per run,
-//    scored by the backtest's Brier score of the final places over the
-//    training seasons of the 1., 2. and 3. league.
+//    scored by the backtest's log loss of the final places over the training
+//    seasons of the 1., 2. and 3. league: the log loss punishes a chance
+//    given too confidently harder than the Brier score, and the spread is
+//    what keeps the chances as wide as the seasons turn out.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -231,7 +233,7 @@ int main(int argc, char** argv) {
   options.Constants.Model.GoalSlope = bestModel.GoalSlope;
   options.Constants.Model.DrawFactor = bestModel.DrawFactor;
   options.Constants.PoissonDecay = bestDecay;
-  double bestSpread = 0, bestWeight = 1e9, bestBrier = 1e9;
+  double bestSpread = 0, bestWeight = 1e9, bestLogLoss = 1e9;
   for (double weight : {1e9, 160.0, 80.0, 40.0, 20.0, 10.0})
     for (double spread : {0.0, 30.0, 45.0, 60.0, 75.0}) {
       options.Constants.Model.StrengthSpread = spread;
@@ -242,14 +244,14 @@ int main(int argc, char** argv) {
           "   rating counts as %.0f games, strength spread %3.0f: Brier %.5f, log loss %.5f over %zu forecasts, %zu "
           "bands outside\n",
           weight, spread, score.Brier, score.LogLoss, r.Forecasts.size(), UncalibratedBands(r.Reliability).size());
-      if (score.Brier < bestBrier) {
-        bestBrier = score.Brier;
+      if (score.LogLoss < bestLogLoss) {
+        bestLogLoss = score.LogLoss;
         bestSpread = spread;
         bestWeight = weight;
       }
     }
-  std::printf("4. rating counts as %.0f games  strength spread %.0f  Brier of the final places %.5f\n", bestWeight,
-              bestSpread, bestBrier);
+  std::printf("4. rating counts as %.0f games  strength spread %.0f  log loss of the final places %.5f\n", bestWeight,
+              bestSpread, bestLogLoss);
   options.Constants.Model.StrengthSpread = bestSpread;
   options.Constants.Model.RatingGames = bestWeight;
   {

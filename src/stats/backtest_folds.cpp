@@ -28,8 +28,8 @@ ForecastConstants FittedFromFirstScoredYear() {
   c.Ratings.GoalCarry = 0.7;
   c.Model.GoalSlope = 0.9;
   c.Model.DrawFactor = 1.15;
-  c.Model.StrengthSpread = 30;
-  c.Model.RatingGames = 20;
+  c.Model.StrengthSpread = 45;
+  c.Model.RatingGames = 80;
   c.PoissonDecay = 0.02;
   return c;
 }
