@@ -154,6 +154,13 @@ int main(int argc, char** argv) {
       if (firstFitted.empty()) firstFitted = SeasonFileName(s.LeagueCode, s.SeasonText);
       lastFitted = SeasonFileName(s.LeagueCode, s.SeasonText);
     }
+  if (fitted == 0) {
+    std::fprintf(stderr,
+                 "Im Ordner %s liegt keine Saison von %d bis %d, an die sich anpassen ließe (die ersten drei "
+                 "Saisons der Daten wärmen nur die Wertungen an).\n",
+                 folder.c_str(), fit.FirstFittedYear, Training.LastYear);
+    return 1;
+  }
   std::printf("seasons read: %zu, from %s to %s (beginning up to %d)\n", seasons.size(),
               SeasonFileName(seasons.front().LeagueCode, seasons.front().SeasonText).c_str(),
               SeasonFileName(seasons.back().LeagueCode, seasons.back().SeasonText).c_str(), Training.LastYear);
