@@ -41,8 +41,11 @@ inline Season MakeSeason(int teams, const std::string& leagueCode = "1", const s
     }
   }
   for (int md = 0; md < s.MatchdayCount; ++md) {
-    char date[11];
-    std::snprintf(date, sizeof date, "%02d.%02d.2019", 1 + md % 28, 8 + md / 28);
+    // Four weeks to a month from August 2019 on; long seasons go on into
+    // the next years, so every date is a real one.
+    const int month = 7 + md / 28;
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", 1 + md % 28, 1 + month % 12, 2019 + month / 12);
     s.MatchdayDate[md] = date;
   }
   for (int k = 0; k < TableKinds; ++k)
