@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace kelvaro {
 namespace {
 
@@ -49,6 +53,49 @@ TEST(Canvas, TextLogFollowsWhatIsOnTheScreen) {
   c.clearToSilver();
   EXPECT_TRUE(c.texts().empty());
   EXPECT_EQ(c.image().pixelColor(799, 434), QColor(192, 192, 192));
+}
+
+// Whether every pixel of the picture has one colour.
+bool AllOf(const QImage& img, QColor colour) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) != colour) return false;
+  return true;
+}
+
+// The picture is made when first used and a clear leaves a picture alone
+// that nothing has been drawn on since it was filled in that colour; every
+// kind of drawing must count as drawn on, or a clear would keep it.
+TEST(Canvas, ClearRemovesEveryKindOfDrawing) {
+  const QImage square = [] {
+    QImage img(6, 6, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    return img;
+  }();
+  const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> drawings = {
+      {"text", [](Canvas& c) { c.text(10, 10, "Tabelle"); }},
+      {"slanted line", [](Canvas& c) { c.line(0, 0, 30, 20, 4); }},
+      {"level line", [](Canvas& c) { c.line(0, 5, 30, 5, 4); }},
+      {"dotted line", [](Canvas& c) { c.line(0, 5, 30, 5, 4, LineStyle::Dotted); }},
+      {"rectangle", [](Canvas& c) { c.rect(5, 5, 20, 20, 1); }},
+      {"fill", [](Canvas& c) { c.fillRect(5, 5, 20, 20, 2); }},
+      {"pixel", [](Canvas& c) { c.pixel(3, 3, 0); }},
+      {"runs", [](Canvas& c) { c.pixelRuns(3, 3, {QRect(0, 0, 4, 1)}, 0); }},
+      {"picture", [&](Canvas& c) { c.picture(40, 40, square); }},
+      {"area put back", [&](Canvas& c) { c.restoreArea(40, 40, square); }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    Canvas fresh;
+    EXPECT_TRUE(AllOf(fresh.image(), Qt::white)) << "a new canvas is white";
+    for (int colour : {15, 7}) {
+      Canvas c;
+      if (colour == 7) c.clearToSilver();
+      draw(c);
+      EXPECT_FALSE(AllOf(c.image(), Canvas::colour(colour))) << name;
+      c.clear(colour);
+      EXPECT_TRUE(AllOf(c.image(), Canvas::colour(colour))) << name << " is gone after a clear";
+    }
+  }
 }
 
 }  // namespace
