@@ -55,6 +55,31 @@ TEST(Canvas, TextLogFollowsWhatIsOnTheScreen) {
   EXPECT_EQ(c.image().pixelColor(799, 434), QColor(192, 192, 192));
 }
 
+// A character of a working font whose accents reach above or below its
+// cell stays in the record when a later fill covers exactly its cell, and
+// only such a one: whether it does must agree with the ink the picture shows
+// there, for every character of both fonts (those the face lacks included).
+TEST(Canvas, TextsReachBeyondTheirCellsExactlyWhereTheyShowInkThere) {
+  for (const auto& [font, cellHeight] : {std::pair{8, 12}, std::pair{14, 14}}) {
+    int beyond = 0;
+    for (int code = 1; code < 256; ++code) {
+      Canvas c;
+      c.selectFont(font);
+      c.setBackground(15);
+      c.text(100, 100, std::string(1, static_cast<char>(code)));
+      bool ink = false;
+      for (int x = 100; x < 108; ++x)
+        for (int y : {99, 100 + cellHeight}) ink = ink || c.image().pixelColor(x, y) != QColor(Qt::white);
+      const size_t before = c.recordSize();
+      c.fillRect(100, 100, 107, 100 + cellHeight - 1, 2);
+      const bool kept = c.recordSize() == before + 1;
+      EXPECT_EQ(kept, ink) << "font " << font << ", character " << code;
+      beyond += ink ? 1 : 0;
+    }
+    EXPECT_GT(beyond, 0) << "the capitals with accents reach beyond the cell in font " << font;
+  }
+}
+
 // Whether every pixel of the picture has one colour.
 bool AllOf(const QImage& img, QColor colour) {
   for (int y = 0; y < img.height(); ++y)
