@@ -1,10 +1,8 @@
 #include "ui/canvas.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
-#include <QRawFont>
 #include <algorithm>
 #include <atomic>
 #include <bitset>
@@ -135,69 +133,37 @@ QPen LinePen(int colour, LineStyle style) {
 // row above or below its cell (the accents of capitals reach there). Such a
 // text stays partly visible when a later text fills its cell. Each character
 // is tried once, when a text first holds it, so that the first screen draws
-// only the characters it shows rather than every character of both fonts;
-// the new characters of a text are tried together, each in its own cell with
-// an empty cell beside it, as glyphs of the font's face: no shaping of each
-// character on its own, and the same pixels as the character drawn as text.
+// only the characters it shows rather than every character of both fonts.
 bool ReachesBeyondCell(int code, const std::string& dos) {
   struct Tried {
     std::bitset<256> known;
     std::bitset<256> beyond;
   };
   static thread_local std::array<Tried, 2> tried;
-  const size_t fontIndex = code == 8 ? 0 : 1;
-  Tried& t = tried[fontIndex];
-  const FontSpec& f = Fonts[fontIndex];
-  std::vector<uint8_t> fresh;
+  const size_t font = code == 8 ? 0 : 1;
+  Tried& t = tried[font];
+  const FontSpec& f = Fonts[font];
+  bool found = false;
   for (char ch : dos) {
     const auto index = static_cast<uint8_t>(ch);
-    if (t.known.test(index)) continue;
-    t.known.set(index);
-    fresh.push_back(index);
-  }
-  if (!fresh.empty()) {
-    const QFont& font = FontOf(f.code);
-    const QRawFont face = QRawFont::fromFont(font);
-    const int pitch = 2 * f.advance;
-    const auto cellLeft = [&](size_t i) { return 2 + static_cast<int>(i) * pitch; };
-    QImage scratch(cellLeft(fresh.size()) + 2, f.cellHeight + 6, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    {
-      QPainter p(&scratch);
-      p.setPen(Qt::black);
-      QList<quint32> glyphs;
-      QList<QPointF> positions;
-      for (size_t i = 0; i < fresh.size(); ++i) {
-        const QString character(QChar(static_cast<char16_t>(Cp850ToUnicode(fresh[i]))));
-        const QList<quint32> glyph = face.glyphIndexesForString(character);
-        if (glyph.size() == 1 && glyph[0] != 0) {
-          glyphs.append(glyph[0]);
-          positions.append(QPointF(cellLeft(i), 3 + f.baseline));
-          continue;
-        }
-        // A character the face lacks comes from another font, as text.
-        p.save();
-        p.setFont(font);
-        p.setClipRect(cellLeft(i), 2, f.advance, f.cellHeight + 2);
-        p.drawText(QPoint(cellLeft(i), 3 + f.baseline), character);
-        p.restore();
+    if (!t.known.test(index)) {
+      QImage scratch(f.advance + 4, f.cellHeight + 6, QImage::Format_RGB32);
+      scratch.fill(Qt::white);
+      {
+        QPainter p(&scratch);
+        p.setFont(FontOf(f.code));
+        p.setPen(Qt::black);
+        p.setClipRect(2, 2, f.advance, f.cellHeight + 2);
+        p.drawText(QPoint(2, 3 + f.baseline), toQString(std::string(1, ch)));
       }
-      if (!glyphs.isEmpty()) {
-        QGlyphRun run;
-        run.setRawFont(face);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        p.drawGlyphRun(QPointF(0, 0), run);
-      }
-    }
-    for (size_t i = 0; i < fresh.size(); ++i)
-      for (int x = cellLeft(i); x < cellLeft(i) + f.advance; ++x)
+      for (int x = 2; x < 2 + f.advance; ++x)
         if (scratch.pixel(x, 2) != qRgb(255, 255, 255) || scratch.pixel(x, 3 + f.cellHeight) != qRgb(255, 255, 255))
-          t.beyond.set(fresh[i]);
+          t.beyond.set(index);
+      t.known.set(index);
+    }
+    found = found || t.beyond.test(index);
   }
-  for (char ch : dos)
-    if (t.beyond.test(static_cast<uint8_t>(ch))) return true;
-  return false;
+  return found;
 }
 
 // What is left of `shown` once `covered` is painted over it, as far as that
