@@ -1,5 +1,7 @@
 #include "app/folders.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -47,6 +49,22 @@ std::string bundledData(const std::string& exeFolder) {
   return std::string();
 }
 
+// The names of a folder's regular files (through links), hidden ones left
+// out. Read straight from the folder's entries, whose kind the file system
+// mostly tells: the bundled seasons are listed at every start.
+std::vector<std::string> RegularFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    const bool unsure = e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
+    if (e->d_type == DT_REG || (unsure && FileExists(folder + e->d_name))) names.emplace_back(e->d_name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
 }  // namespace
 
 void FillDataFolder(const std::string& from, const std::string& to) {
@@ -61,12 +79,7 @@ void FillDataFolder(const std::string& from, const std::string& to) {
       start = end + 1;
     }
   }
-  std::vector<std::string> bundled;
-  std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
-    const std::string name = e.path().filename().string();
-    if (name[0] != '.' && e.is_regular_file(ec)) bundled.push_back(name);
-  }
+  std::vector<std::string> bundled = RegularFileNames(withSlash(from));
   std::sort(bundled.begin(), bundled.end());
 
   // A season the user keeps under any letter case of the name counts as

@@ -212,8 +212,7 @@ bool BandsMeet(uint64_t a, uint64_t b) {
 
 }  // namespace
 
-Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32), m_identity(++CanvasesMade) {
-  m_image.fill(ColourTable[15]);
+Canvas::Canvas() : m_identity(++CanvasesMade) {
   Operation white;
   white.bounds = Surface;
   white.colour = 15;
@@ -223,6 +222,23 @@ Canvas::Canvas() : m_image(Width, Height, QImage::Format_RGB32), m_identity(++Ca
 QColor Canvas::colour(int index) { return colourOf(index); }
 
 const QFont& Canvas::qfont(int code) const { return FontOf(code); }
+
+const QImage& Canvas::image() const {
+  if (m_image.isNull()) {
+    // Its 1.4 MB are touched only now: the main window makes its canvas long
+    // before the start screen draws on it.
+    m_image = QImage(Width, Height, QImage::Format_RGB32);
+    m_image.fill(ColourTable[15]);
+    m_filledWith = 15;
+  }
+  return m_image;
+}
+
+QImage& Canvas::surface() {
+  image();
+  m_filledWith = -1;
+  return m_image;
+}
 
 void Canvas::selectFont(int code) {
   // Any other code selects the working font (the platform's default system font).
@@ -352,7 +368,7 @@ void Canvas::text(int x, int y, const std::string& dos) {
     if (m_opaque) op.bounds |= cell;
   }
   {
-    QPainter p(&m_image);
+    QPainter p(&surface());
     paint(p, op, 1.0);
   }
   record(std::move(op));
@@ -407,8 +423,9 @@ void Canvas::setPixels(const QRect& area, int c) {
   const QRect r = area & Surface;
   if (r.isEmpty()) return;
   const QRgb rgb = ColourTable[static_cast<size_t>(c) & 15];
+  QImage& picture = surface();
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     std::fill(row + r.left(), row + r.right() + 1, rgb);
   }
 }
@@ -416,7 +433,7 @@ void Canvas::setPixels(const QRect& area, int c) {
 void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
   if (x1 != x2 && y1 != y2) {
     {
-      QPainter p(&m_image);
+      QPainter p(&surface());
       p.setPen(LinePen(c, style));
       p.drawLine(x1, y1, x2, y2);
     }
@@ -460,7 +477,7 @@ void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   {
-    QPainter p(&m_image);
+    QPainter p(&surface());
     p.setPen(colour(c));
     p.setBrush(Qt::NoBrush);
     p.drawRect(left, top, right - left, bottom - top);
@@ -477,7 +494,7 @@ void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
 void Canvas::fillRect(int x1, int y1, int x2, int y2, int c) {
   const QRect area(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
   {
-    QPainter p(&m_image);
+    QPainter p(&surface());
     p.fillRect(area, colour(c));
   }
   Operation op;
@@ -503,7 +520,7 @@ void Canvas::pixelRuns(int x, int y, const std::vector<QRect>& runs, int c) {
 
 void Canvas::pixel(int x, int y, int c) {
   if (!Surface.contains(x, y)) return;
-  m_image.setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
+  surface().setPixel(x, y, ColourTable[static_cast<size_t>(c) & 15]);
   const QRect dot(x, y, 1, 1);
   // Pixels set one after the other along a row (the ball) make one run.
   if (!m_record.empty()) {
@@ -527,7 +544,7 @@ void Canvas::pixel(int x, int y, int c) {
 
 void Canvas::picture(int x, int y, const QImage& image) {
   {
-    QPainter p(&m_image);
+    QPainter p(&surface());
     p.drawImage(x, y, image);
   }
   placeSaved(QRect(x, y, image.width(), image.height()), image, false);
@@ -535,7 +552,7 @@ void Canvas::picture(int x, int y, const QImage& image) {
 
 QImage Canvas::saveArea(int x1, int y1, int x2, int y2) {
   const QRect area(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-  QImage saved = m_image.copy(area);
+  QImage saved = image().copy(area);
   saved.setText(DrawnTextsKey, QString::number(m_drawnTexts));
   SavedRecord kept;
   kept.area = area;
@@ -688,7 +705,7 @@ void Canvas::flatten() {
   whole.kind = OperationKind::Picture;
   whole.bounds = Surface;
   whole.shown = Surface;
-  whole.image = m_image.copy();
+  whole.image = image().copy();
   whole.replace = true;
   m_record.clear();
   m_hidden = 0;
@@ -700,7 +717,7 @@ void Canvas::flatten() {
 
 void Canvas::restoreArea(int x1, int y1, const QImage& saved) {
   {
-    QPainter p(&m_image);
+    QPainter p(&surface());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(x1, y1, saved);
   }
@@ -724,7 +741,13 @@ void Canvas::restoreArea(int x1, int y1, const QImage& saved) {
 }
 
 void Canvas::clear(int c) {
-  m_image.fill(ColourTable[static_cast<size_t>(c) & 15]);
+  if (m_image.isNull()) {
+    m_image = QImage(Width, Height, QImage::Format_RGB32);
+    m_filledWith = -1;
+  }
+  // A picture nothing has been drawn on since it was filled in this colour stays as it is.
+  if (m_filledWith != (c & 15)) m_image.fill(ColourTable[static_cast<size_t>(c) & 15]);
+  m_filledWith = c & 15;
   m_textColour = 0;
   m_background = c;
   m_opaque = true;

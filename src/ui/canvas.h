@@ -81,7 +81,9 @@ class Canvas {
   void clearToWhite() { clear(15); }
   void clearToSilver() { clear(7); }
 
-  const QImage& image() const { return m_image; }
+  // The picture is made (white) when it is first drawn on or read, so that
+  // a canvas cleared before its first drawing (the start) fills it once.
+  const QImage& image() const;
 
   // The picture at `scale` times its size (lround(800 * scale) by
   // lround(435 * scale) pixels), drawn from the record: text by the font
@@ -168,8 +170,13 @@ class Canvas {
   void addBands(uint64_t bands);
   void rebuildBlocks();
   void flatten();
+  // The picture to draw on; made on first use.
+  QImage& surface();
 
-  QImage m_image;
+  mutable QImage m_image;
+  // The one colour the whole picture holds while nothing has been drawn on
+  // it since it was filled; -1 once something has.
+  mutable int m_filledWith = -1;
   int m_font = 8;
   int m_textColour = 0;
   int m_background = 15;

@@ -1,6 +1,7 @@
 #include "ui/menu_bar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +63,30 @@ void FillWhenOpened(QMenu* menu, std::vector<Entry> entries) {
       },
       Qt::SingleShotConnection);
 }
+
+// A window's menu bar. Qt lays out the bar's titles, measuring every one,
+// when the bar is resized and again when it is shown; when a window first
+// shows, the two come one right after the other at one width, and the
+// second would only repeat the first.
+class WindowMenuBar : public QMenuBar {
+ public:
+  using QMenuBar::QMenuBar;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show && m_laidOutWidth == width()) {
+      m_laidOutWidth = -1;
+      return QWidget::event(e);
+    }
+    const bool handled = QMenuBar::event(e);
+    // Only a resize is sure to lay the titles out anew, at the bar's width.
+    m_laidOutWidth = e->type() == QEvent::Resize ? width() : -1;
+    return handled;
+  }
+
+ private:
+  int m_laidOutWidth = -1;  // the width of the layout the last event made, if the last event was a resize
+};
 
 class Builder {
  public:
@@ -129,7 +154,7 @@ std::map<int, QAction*> BuildMenuBar(const std::vector<std::string>& definition,
 }
 
 std::map<int, QAction*> BuildMenuBar(const std::vector<std::string>& definition, QMainWindow* window, Ui& ui) {
-  auto* bar = new QMenuBar(window);
+  auto* bar = new WindowMenuBar(window);
   std::map<int, QAction*> items = BuildMenuBar(definition, bar, ui);
   window->setMenuBar(bar);
   return items;

@@ -293,9 +293,19 @@ TEST(StartUp, BundledSeasonsAreOfferedOnceSoADeletedSeasonStaysDeleted) {
   testing::WriteBytes(bundled + "1_19_20.DAT", "bundled 19");
   chmod((bundled + "1_18_19.DAT").c_str(), 0444);  // as installed: read-only for everyone
   testing::WriteBytes(data + "1_19_20.dat", "user's own");
+  // Only regular files are seasons, also behind a link; hidden files and folders are not.
+  const std::string elsewhere = testing::TempFolder();
+  testing::WriteBytes(elsewhere + "linked", "bundled 17");
+  ASSERT_EQ(symlink((elsewhere + "linked").c_str(), (bundled + "1_17_18.DAT").c_str()), 0);
+  ASSERT_EQ(symlink((elsewhere + "missing").c_str(), (bundled + "1_16_17.DAT").c_str()), 0);
+  ASSERT_EQ(mkdir((bundled + "2_19_20.DAT").c_str(), 0700), 0);
+  testing::WriteBytes(bundled + ".1_15_16.DAT", "hidden");
 
   FillDataFolder(bundled, data);
   std::string bytes;
+  ASSERT_TRUE(testing::ReadTestFile(data + "1_17_18.DAT", bytes));
+  EXPECT_EQ(bytes, "bundled 17");
+  for (const char* name : {"1_16_17.DAT", "2_19_20.DAT", ".1_15_16.DAT"}) EXPECT_FALSE(PathExists(data + name)) << name;
   ASSERT_TRUE(testing::ReadTestFile(data + "1_18_19.DAT", bytes));
   EXPECT_EQ(bytes, "bundled 18");
   EXPECT_FALSE(IsWriteProtected(data + "1_18_19.DAT")) << "the user's copy can be saved";

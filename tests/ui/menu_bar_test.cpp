@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,6 +130,38 @@ TEST(MenuBar, CommandsOnTheBarDropTheEntryAfterThemAndItemsPostTheirNumber) {
   const InputEvent e = s.ui.waitEvent();
   EXPECT_EQ(e.kind, InputEvent::Kind::Menu);
   EXPECT_EQ(e.code, 9);
+}
+
+// A window's bar skips Qt's second layout of the titles when it first shows;
+// at every width it shows at or is resized to, its titles must stand where
+// a plain bar puts them, those that do not fit behind the extension button.
+TEST(MenuBar, TitlesStandWhereAPlainBarPutsThemAtEveryWidth) {
+  testing::TestScreen s;
+  QMainWindow window, plainWindow;
+  BuildMenuBar(MainMenu(), &window, s.ui);
+  auto* plain = new QMenuBar;
+  BuildMenuBar(MainMenu(), plain, s.ui);
+  plainWindow.setMenuBar(plain);
+  const auto places = [](QMenuBar* bar) {
+    std::vector<QRect> rects;
+    for (QAction* title : bar->actions()) rects.push_back(bar->actionGeometry(title));
+    const auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    rects.push_back(extension && extension->isVisible() ? extension->geometry() : QRect());
+    return rects;
+  };
+  for (QMainWindow* w : {&window, &plainWindow}) w->resize(300, 200);
+  window.show();
+  plainWindow.show();
+  ASSERT_NE(window.menuBar(), plain);
+  EXPECT_FALSE(places(plain).back().isNull()) << "at 300 pixels some titles wait behind the extension button";
+  EXPECT_EQ(places(window.menuBar()), places(plain));
+  for (int width : {900, 250, 900}) {
+    window.resize(width, 200);
+    plainWindow.resize(width, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(window.menuBar()), places(plain)) << width;
+  }
+  EXPECT_TRUE(places(plain).back().isNull()) << "at 900 pixels every title fits";
 }
 
 TEST(MenuBar, LeagueItemsAndTheirCodes) {
