@@ -3,7 +3,8 @@
 // kelvaro-tool table against table_floor, the least program that does the
 // same work on the same core library; the program's start-up to its first
 // drawn window against a minimal Qt Widgets window (on the X display of
-// DISPLAY, scripts/startup_bench.sh starts one), with their resident sizes.
+// DISPLAY, scripts/startup_bench.sh starts one), with their resident sizes,
+// and that window under the program's menu bar against the same floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -68,12 +69,14 @@ void BM_ToolTableAgainstFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ToolTableAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
-void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
+// A window program's start-up to its first drawn window beside the
+// minimal window's, in turn, with both resident sizes and processor times.
+void TimeWindowBesideMinimalWindow(benchmark::State& state, const std::string& name) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display: run scripts/startup_bench.sh");
     return;
   }
-  const std::vector<std::string> program = {std::string(KELVARO_BINARY_DIR) + "/kelvaro_startup_probe"};
+  const std::vector<std::string> program = {std::string(KELVARO_BINARY_DIR) + "/" + name};
   const std::vector<std::string> floor = {std::string(KELVARO_BINARY_DIR) + "/minimal_window"};
   double programTotal = 0, floorTotal = 0, programCpuTotal = 0, floorCpuTotal = 0;
   long programKb = 0, floorKb = 0;
@@ -82,7 +85,7 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     const double programTime = RunProcess(program, &programKb, &programCpu);
     const double floorTime = RunProcess(floor, &floorKb, &floorCpu);
     if (programTime < 0 || floorTime < 0) {
-      state.SkipWithError("kelvaro_startup_probe or minimal_window failed");
+      state.SkipWithError((name + " or minimal_window failed").c_str());
       break;
     }
     state.SetIterationTime(programTime);
@@ -98,7 +101,15 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
   state.counters["rss_mb"] = programKb / 1024.0;
   state.counters["floor_rss_mb"] = floorKb / 1024.0;
 }
+
+void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
+  TimeWindowBesideMinimalWindow(state, "kelvaro_startup_probe");
+}
 BENCHMARK(BM_StartUpAgainstMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The floor's window under the program's menu bar, beside the floor.
+void BM_MenuWindowAgainstMinimalWindow(benchmark::State& state) { TimeWindowBesideMinimalWindow(state, "menu_window"); }
+BENCHMARK(BM_MenuWindowAgainstMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace kelvaro

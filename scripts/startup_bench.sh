@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times the program's start-up to its first drawn window beside a minimal Qt
 # Widgets window, with both resident sizes, on a virtual X server
-# (build/kelvaro_bench --benchmark_filter=StartUpAgainstMinimalWindow). The
-# program starts with an empty home folder, after a warm-up start that fills
-# its data folder.
+# (build/kelvaro_bench --benchmark_filter=StartUpAgainstMinimalWindow), and
+# beside the same window the floor's window under the program's menu bar
+# (MenuWindowAgainstMinimalWindow). The program starts with an empty home
+# folder, after a warm-up start that fills its data folder.
 #   scripts/startup_bench.sh [BUILD_DIR]
 set -euo pipefail
 "$(dirname "$0")/deps.sh" xvfb x11-utils
@@ -20,5 +21,5 @@ done
 export HOME=$home
 unset QT_QPA_PLATFORM
 "$build/kelvaro_startup_probe" >/dev/null 2>&1 || true
-"$build/kelvaro_bench" --benchmark_filter=StartUpAgainstMinimalWindow --benchmark_repetitions=5 \
+"$build/kelvaro_bench" --benchmark_filter='(StartUp|MenuWindow)AgainstMinimalWindow' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true

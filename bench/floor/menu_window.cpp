@@ -1,0 +1,39 @@
+// What a menu bar alone costs a start-up: the floor of minimal_window.cpp
+// (a window of the main window's size whose first frame draws one line of
+// text in the default font, ending once painted) as the central widget of
+// a main window whose menu bar carries the program's seven menu titles with
+// their access letters, each over an empty pop-up. Timed beside
+// minimal_window (README, "Speed"); it shows how much of the program's
+// start above that floor is the menu bar every Qt program with menus pays.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+class Window : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawText(20, 40, QStringLiteral("Kelvaro"));
+    // The zero timer fires once the painted frame has gone to the screen.
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  for (const char* title : {"&Kelvaro V6.4", "&Ligadaten", "&Rückblick", "&Spiele", "&Tabelle", "T&ore", "&Hilfe"})
+    window.menuBar()->addMenu(QString::fromUtf8(title));
+  window.setCentralWidget(new Window);
+  window.resize(814, 468);
+  window.show();
+  return app.exec();
+}
