@@ -153,15 +153,24 @@ for setting in 1 1.25 2 max; do
   sleep 0.5
   xdotool key f
   shoot "$setting-formcurve"
+  # The first ESC goes back from the curve to the form table, the second
+  # leaves the table
+  xdotool key Escape
+  sleep 0.5
   xdotool key Escape
   sleep 0.5
   # Tore > Torschützen: three players entered through the player dialog
-  # (Enter presses "OK"), one goal more for the last, the list sorted
+  # (Tab goes on to the club list, each Down picks the next club, Enter
+  # presses "OK"), one goal more for the last, the list sorted
   xdotool key --delay 300 alt+o t
+  clubs=1
   for name in Meier Schulze Kowalski; do
     xdotool key --delay 300 n
     sleep 0.5
     xdotool type --delay 50 "$name"
+    xdotool key --delay 300 Tab
+    for _ in $(seq "$clubs"); do xdotool key --delay 100 Down; done
+    clubs=$((clubs + 2))
     xdotool key --delay 300 Return
     sleep 0.3
   done
