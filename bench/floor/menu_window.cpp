@@ -8,31 +8,15 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QTimer>
-#include <QWidget>
-#include <cstdlib>
 
-namespace {
-
-class Window : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawText(20, 40, QStringLiteral("Kelvaro"));
-    // The zero timer fires once the painted frame has gone to the screen.
-    QTimer::singleShot(0, [] { std::_Exit(0); });
-  }
-};
-
-}  // namespace
+#include "first_frame_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
   for (const char* title : {"&Kelvaro V6.4", "&Ligadaten", "&Rückblick", "&Spiele", "&Tabelle", "T&ore", "&Hilfe"})
     window.menuBar()->addMenu(QString::fromUtf8(title));
-  window.setCentralWidget(new Window);
+  window.setCentralWidget(new FirstFrameWindow);
   window.resize(814, 468);
   window.show();
   return app.exec();
