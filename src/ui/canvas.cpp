@@ -452,25 +452,17 @@ void Canvas::line(int x1, int y1, int x2, int y2, int c, LineStyle style) {
   // A solid line is a fill that hides what lies under it; the dots and
   // dashes of a patterned line are one operation that hides nothing.
   const std::vector<QRect>& runs = lineRuns(x2 - x1, y2 - y1, style);
-  for (const QRect& run : runs) setPixels(run.translated(x1, y1), c);
-  if (style == LineStyle::Solid) {
-    for (const QRect& run : runs) {
-      Operation op;
-      op.colour = c;
-      op.bounds = run.translated(x1, y1);
-      record(std::move(op));
-    }
+  if (style != LineStyle::Solid) {
+    pixelRuns(x1, y1, runs, c);
     return;
   }
-  if (runs.empty()) return;
-  Operation op;
-  op.kind = OperationKind::Runs;
-  op.colour = c;
-  op.x = x1;
-  op.y = y1;
-  op.runs = runs;
-  for (const QRect& run : runs) op.bounds |= run.translated(x1, y1);
-  record(std::move(op));
+  for (const QRect& run : runs) setPixels(run.translated(x1, y1), c);
+  for (const QRect& run : runs) {
+    Operation op;
+    op.colour = c;
+    op.bounds = run.translated(x1, y1);
+    record(std::move(op));
+  }
 }
 
 void Canvas::rect(int x1, int y1, int x2, int y2, int c) {
